@@ -1,0 +1,38 @@
+#include "engine/Engine.h"
+
+#include "engine/scene/Scene.h"
+#include "engine/tween/Tweener.h"
+
+namespace cellblock
+{
+
+Engine::Engine(Content& content, const EngineSetup& setup)
+    : _content(content), _clock(setup.StartTime), _random(setup.Seed), _screen(setup.Surface)
+{
+    _tweener = std::make_unique<Tweener>(_log);
+    _scene = std::make_unique<Scene>(_container, content);
+}
+
+Engine::~Engine() = default;
+
+void Engine::Step(float seconds)
+{
+    _clock.BeginFrame(seconds);
+    const float deltaTime = _clock.DeltaTime();
+
+    _input.BeginFrame();
+    _scene->StartComponents();
+
+    if (!_clock.Suspended)
+        _waits.Advance(seconds, _log);
+    _log.Guard([this] { OnServices.Raise(); });
+    if (!_clock.Suspended)
+        _log.Guard([this] { OnTick.Raise(); });
+
+    _tweener->Advance(TweenClock::Scaled, deltaTime);
+    _tweener->Advance(TweenClock::Unscaled, _clock.UnscaledDeltaTime());
+
+    _scene->EndFrame(deltaTime);
+}
+
+} // namespace cellblock

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "engine/base/Clock.h"
+#include "engine/base/Event.h"
+#include "engine/base/Log.h"
+#include "engine/base/RandomSource.h"
+#include "engine/base/RealTimeWaits.h"
+#include "engine/container/Container.h"
+#include "engine/input/Input.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace cellblock
+{
+
+class Content;
+class Scene;
+class Tweener;
+
+/// What the host decides about a run.
+struct EngineSetup
+{
+    std::uint64_t Seed = 1;
+    CalendarTime StartTime;
+    Screen Surface;
+};
+
+/// The platform under one game. It is driven from outside, one frame at a time, and needs no window.
+class Engine
+{
+public:
+    /// Services deliver their answers here. Raised every frame, also while the clock is suspended.
+    Event<> OnServices;
+
+    /// The game's tick.
+    Event<> OnTick;
+
+    explicit Engine(Content& content, const EngineSetup& setup = {});
+    ~Engine();
+
+    /// Runs one frame that took `seconds` of real time.
+    void Step(float seconds);
+
+    Content& GetContent() { return _content; }
+    Log& GetLog() { return _log; }
+    Clock& GetClock() { return _clock; }
+    RandomSource& GetRandom() { return _random; }
+    Input& GetInput() { return _input; }
+    Screen& GetScreen() { return _screen; }
+    RealTimeWaits& Waits() { return _waits; }
+    Container& GetContainer() { return _container; }
+    Scene& GetScene() { return *_scene; }
+    Tweener& Tweens() { return *_tweener; }
+
+private:
+    Content& _content;
+    Log _log;
+    Clock _clock;
+    RandomSource _random;
+    Input _input;
+    Screen _screen;
+    RealTimeWaits _waits;
+    std::unique_ptr<Tweener> _tweener;
+    Container _container{*this};
+    std::unique_ptr<Scene> _scene;
+};
+
+} // namespace cellblock
