@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/base/Math.h"
+#include "engine/scene/Component.h"
+
+namespace cellblock
+{
+
+/// Trails a target and gives its pose and field of view to the main camera, which may be on the same object. Without a
+/// target it stays wherever it is put, and it glides on from there when it gets one again.
+class FollowCamera final : public Component
+{
+public:
+    SceneObject* Follow = nullptr;
+
+    /// Without one the camera keeps its rotation.
+    SceneObject* LookAt = nullptr;
+    float FieldOfView = 60;
+
+    /// From the followed object, in world space.
+    Vec3 Offset{0, 4.2f, -2.4f};
+
+    /// Seconds in which about two thirds of the way to the target are made up.
+    float Damping = 0.12f;
+
+    /// Moves on by `deltaTime` seconds. The engine calls it every frame.
+    void Advance(float deltaTime);
+
+    /// Goes to the target at once.
+    void Snap();
+
+    void Describe(Fields& fields) override;
+    void OnEnable() override;
+    void OnStart() override { Snap(); }
+    void OnDisable() override;
+
+private:
+    void Approach(float share);
+};
+
+} // namespace cellblock
