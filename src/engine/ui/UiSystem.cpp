@@ -1,0 +1,175 @@
+#include "engine/ui/UiSystem.h"
+
+#include "engine/Engine.h"
+#include "engine/scene/ComponentTypes.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/FloatingJoystick.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LinearLayout.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/SizeFitter.h"
+#include "engine/ui/Text.h"
+
+namespace cellblock
+{
+
+namespace
+{
+
+/// A press that moves this far, in the canvas's units, drags the scroll view and no longer means the button in it.
+constexpr float DRAG_THRESHOLD = 24;
+
+std::tuple<bool, CanvasSpace, int> DrawingOrder(const Canvas* canvas)
+{
+    return {canvas->Space() == CanvasSpace::Screen, canvas->Space(), canvas->Order()};
+}
+
+bool Covers(const UiElement& element, Vec2 point)
+{
+    const SceneObject& object = element.Object();
+    const Vec3 scale = object.WorldScale();
+    return scale.x * scale.y != 0 && element.UiRect().LocalRect().Contains(object.ToLocal({point, 0}));
+}
+
+} // namespace
+
+void RegisterUiComponents(ComponentTypes& types)
+{
+    types.Add<RectTransform, Canvas, Image, Text, Button, LinearLayout, SizeFitter, ScrollView, FloatingJoystick>();
+}
+
+void UiSystem::RoutePointer()
+{
+    for (const PointerEvent& event : _engine.GetInput().PointerEvents())
+    {
+        _engine.GetLog().Guard([this, &event] {
+            if (event.Phase == PointerPhase::Down)
+                Press(event.Position);
+            else if (event.Phase == PointerPhase::Move)
+                Drag(event.Position);
+            else
+                Release(event.Position);
+        });
+    }
+}
+
+void UiSystem::UpdateLayout()
+{
+    if (_screenSize != _engine.GetScreen().Size)
+    {
+        _screenSize = _engine.GetScreen().Size;
+        for (Canvas* canvas : _canvases)
+            canvas->FitScreen();
+    }
+    _engine.GetLog().Guard([this] { OnLayout.Raise(); });
+
+    // A layout that changes a size schedules the layouts that depend on it.
+    for (std::size_t i = 0; i < _toArrange.size(); ++i)
+        _engine.GetLog().Guard(Action(_toArrange[i]));
+    _toArrange.clear();
+}
+
+UiElement* UiSystem::HitTest(Vec2 point)
+{
+    return Hit(point).Element;
+}
+
+const std::vector<ShownElement>& UiSystem::Shown()
+{
+    if (_isOrderStale)
+    {
+        _shown.clear();
+        for (const Canvas* canvas : _canvases)
+            Collect(canvas->Object(), *canvas, nullptr);
+        _isOrderStale = false;
+    }
+    return _shown;
+}
+
+void UiSystem::Add(Canvas& canvas)
+{
+    _canvases.insert(std::ranges::upper_bound(_canvases, DrawingOrder(&canvas), {}, DrawingOrder), &canvas);
+    InvalidateOrder();
+}
+
+void UiSystem::Remove(Canvas& canvas)
+{
+    std::erase(_canvases, &canvas);
+    InvalidateOrder();
+}
+
+void UiSystem::Forget(const UiElement& element)
+{
+    if (_pressed.Element == &element || _pressed.Clip == &element)
+        _pressed = {};
+    InvalidateOrder();
+}
+
+void UiSystem::Collect(const SceneObject& object, const Canvas& root, ScrollView* clip)
+{
+    if (&object != &root.Object() && object.GetComponent<Canvas>())
+        return;
+
+    ScrollView* childClip = clip;
+    for (const auto& component : object.Components())
+    {
+        auto* element = dynamic_cast<UiElement*>(component.get());
+        if (!element || !element->IsActiveAndEnabled())
+            continue;
+
+        _shown.push_back({element, &root, clip});
+        if (auto* scrollView = dynamic_cast<ScrollView*>(element))
+            childClip = scrollView;
+    }
+    for (const SceneObject* child : object.Children())
+    {
+        if (child->IsActiveSelf())
+            Collect(*child, root, childClip);
+    }
+}
+
+ShownElement UiSystem::Hit(Vec2 point)
+{
+    const std::vector<ShownElement>& shown = Shown();
+    for (auto top = shown.rbegin(); top != shown.rend() && top->Root->Space() == CanvasSpace::Screen; ++top)
+    {
+        if (top->Element->TakesPointer() && Covers(*top->Element, point) && (!top->Clip || Covers(*top->Clip, point)))
+            return *top;
+    }
+    return {};
+}
+
+void UiSystem::Press(Vec2 point)
+{
+    _pressed = Hit(point);
+    _pressPoint = point;
+    const bool reachesScene = !_pressed.Element || dynamic_cast<FloatingJoystick*>(_pressed.Element);
+    if (_pressed.Element)
+        _pressed.Element->OnPress(point);
+    if (reachesScene)
+        OnScenePressed.Raise(point);
+}
+
+void UiSystem::Drag(Vec2 point)
+{
+    ScrollView* view = _pressed.Clip;
+    if (view && view->CanScroll() &&
+        std::abs(point.y - _pressPoint.y) > DRAG_THRESHOLD * _pressed.Root->Object().LocalScale().y)
+    {
+        std::exchange(_pressed, {view, _pressed.Root}).Element->OnRelease(false);
+        view->OnPress(_pressPoint);
+    }
+    if (_pressed.Element)
+        _pressed.Element->OnDrag(point);
+}
+
+void UiSystem::Release(Vec2 point)
+{
+    if (UiElement* element = std::exchange(_pressed, {}).Element)
+        element->OnRelease(HitTest(point) == element);
+}
+
+} // namespace cellblock
