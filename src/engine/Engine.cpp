@@ -2,6 +2,7 @@
 
 #include "engine/scene/Scene.h"
 #include "engine/tween/Tweener.h"
+#include "engine/ui/UiSystem.h"
 
 namespace cellblock
 {
@@ -10,7 +11,9 @@ Engine::Engine(Content& content, const EngineSetup& setup)
     : _content(content), _clock(setup.StartTime), _random(setup.Seed), _screen(setup.Surface)
 {
     _tweener = std::make_unique<Tweener>(_log);
+    _ui = std::make_unique<UiSystem>(*this);
     _scene = std::make_unique<Scene>(_container, content);
+    RegisterUiComponents(_scene->Types());
 }
 
 Engine::~Engine() = default;
@@ -21,6 +24,7 @@ void Engine::Step(float seconds)
     const float deltaTime = _clock.DeltaTime();
 
     _input.BeginFrame();
+    _ui->RoutePointer();
     _scene->StartComponents();
 
     if (!_clock.Suspended)
@@ -32,6 +36,7 @@ void Engine::Step(float seconds)
     _tweener->Advance(TweenClock::Scaled, deltaTime);
     _tweener->Advance(TweenClock::Unscaled, _clock.UnscaledDeltaTime());
 
+    _ui->UpdateLayout();
     _scene->EndFrame(deltaTime);
 }
 

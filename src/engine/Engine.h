@@ -17,6 +17,7 @@ namespace cellblock
 class Content;
 class Scene;
 class Tweener;
+class UiSystem;
 
 /// What the host decides about a run.
 struct EngineSetup
@@ -51,6 +52,7 @@ public:
     RealTimeWaits& Waits() { return _waits; }
     Container& GetContainer() { return _container; }
     Scene& GetScene() { return *_scene; }
+    UiSystem& GetUi() { return *_ui; }
     Tweener& Tweens() { return *_tweener; }
 
 private:
@@ -62,6 +64,7 @@ private:
     Screen _screen;
     RealTimeWaits _waits;
     std::unique_ptr<Tweener> _tweener;
+    std::unique_ptr<UiSystem> _ui;
     Container _container{*this};
     std::unique_ptr<Scene> _scene;
 };

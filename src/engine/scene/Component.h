@@ -48,6 +48,9 @@ public:
     /// A clip that plays on this object passed a named event.
     virtual void OnAnimationEvent(std::string_view) {}
 
+    /// The object got another parent, or another place among its siblings.
+    virtual void OnReparented() {}
+
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 

@@ -52,6 +52,7 @@ void SceneObject::SetParent(SceneObject& parent, bool keepWorldPose)
     _parent = &parent;
     parent._children.push_back(this);
     InvalidatePose();
+    ReportReparented();
     RefreshActive();
 }
 
@@ -60,6 +61,7 @@ void SceneObject::SetSiblingIndex(std::size_t index)
     std::vector<SceneObject*>& siblings = _parent->_children;
     std::erase(siblings, this);
     siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(std::min(index, siblings.size())), this);
+    ReportReparented();
 }
 
 bool SceneObject::IsUnder(const SceneObject& ancestor) const
@@ -167,6 +169,12 @@ Component& SceneObject::AddComponent(std::unique_ptr<Component> component)
     added.Construct();
     added.Refresh();
     return added;
+}
+
+void SceneObject::ReportReparented()
+{
+    for (std::size_t i = 0; i < _components.size(); ++i)
+        _components[i]->OnReparented();
 }
 
 void SceneObject::RefreshActive()

@@ -143,6 +143,7 @@ private:
 
     Component& Attach(std::unique_ptr<Component> component);
     Component& AddComponent(std::unique_ptr<Component> component);
+    void ReportReparented();
     void RefreshActive();
     bool PropagateActive();
     void RefreshComponents();

@@ -36,7 +36,7 @@ void UiMesh::AddGlyph(Rect target, Rect source, Color color, float edge)
 
 void UiMesh::AddQuad(UiPaint paint, Rect target, Rect source, Color top, Color bottom, Vec4 style)
 {
-    for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)})
+    for (const Vec2& corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)})
     {
         const Vec2 point = target.Min + target.Size * corner;
         const Vec2 texel = source.Min + source.Size * Vec2(corner.x, 1 - corner.y);
