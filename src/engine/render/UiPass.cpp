@@ -1,0 +1,266 @@
+#include "engine/render/UiPass.h"
+
+#include "engine/Engine.h"
+#include "engine/data/Content.h"
+#include "engine/data/ContentError.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/GraphicsWorld.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Atlas.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/UiSystem.h"
+
+#include <GLES3/gl3.h>
+#include <stb_image.h>
+
+namespace cellblock
+{
+
+namespace
+{
+
+constexpr const char* VERTEX_SHADER = R"(#version 300 es
+uniform mat4 projection;
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec4 inCoordinates;
+layout(location = 2) in vec4 inTint;
+layout(location = 3) in vec4 inStyle;
+layout(location = 4) in float inPaint;
+out vec4 coordinates;
+out vec4 tint;
+flat out vec4 style;
+flat out float paint;
+
+void main()
+{
+    coordinates = inCoordinates;
+    tint = vec4(inTint.rgb, 1.0) * inTint.a;
+    style = inStyle;
+    paint = inPaint;
+    gl_Position = projection * vec4(position, 1.0);
+})";
+
+constexpr const char* FRAGMENT_SHADER = R"(#version 300 es
+precision highp float;
+uniform sampler2D atlas;
+in vec4 coordinates;
+in vec4 tint;
+flat in vec4 style;
+flat in float paint;
+out vec4 color;
+
+float Shape(float pixel)
+{
+    vec2 corner = abs(coordinates.xy) - coordinates.zw + style.x;
+    float outside = length(max(corner, 0.0)) + min(max(corner.x, corner.y), 0.0) - style.x;
+    if (style.y > 0.0)
+        outside = max(outside, -outside - style.y);
+    return clamp(0.5 - outside / max(pixel, 2.0 * style.z), 0.0, 1.0);
+}
+
+void main()
+{
+    // The paint is the same all over a quad, so derivatives hold inside the branches.
+    vec2 inAtlas = coordinates.zw / vec2(textureSize(atlas, 0));
+    if (paint < 0.5)
+    {
+        color = tint * Shape(0.5 * (fwidth(coordinates.x) + fwidth(coordinates.y)));
+    }
+    else if (paint < 1.5)
+    {
+        color = tint * texture(atlas, inAtlas, -0.5);
+    }
+    else
+    {
+        float field = textureLod(atlas, inAtlas, 0.0).a;
+        float pixel = max(length(vec2(dFdx(field), dFdy(field))), 0.001);
+        color = tint * clamp((field - style.x) / pixel + 0.5, 0.0, 1.0);
+    }
+    if (style.w < 1.0)
+        color *= step(fract(atan(coordinates.x, coordinates.y) / 6.2831853), style.w);
+})";
+
+/// The gaps in the atlas keep neighbours apart down to this level.
+constexpr int LAST_MIPMAP = 3;
+
+void Attach(GLuint program, GLenum kind, const char* source)
+{
+    const GLuint shader = glCreateShader(kind);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+}
+
+void Attribute(GLuint location, GLint size, std::size_t offset)
+{
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<void*>(offset));
+}
+
+Mat4 Placement(const ShownElement& shown, const Camera* camera)
+{
+    const Mat4& world = shown.Element->Object().WorldMatrix();
+    if (!shown.Root->IsBillboard() || !camera)
+        return world;
+
+    const SceneObject& root = shown.Root->Object();
+    const Mat4 turn = glm::mat4_cast(camera->Object().Rotation() * glm::inverse(root.Rotation()));
+    return glm::translate(Mat4(1), root.Position()) * turn * glm::translate(Mat4(1), -root.Position()) * world;
+}
+
+/// Whether a canvas of the world has an element so far off the screen that nothing of it can show.
+bool IsOutOfView(const Mat4& viewProjection, const ShownElement& shown)
+{
+    constexpr float REACH = 2;
+    const Vec4 point = viewProjection * shown.Element->Object().WorldMatrix()[3];
+    return std::max(std::abs(point.x), std::abs(point.y)) > REACH * point.w;
+}
+
+} // namespace
+
+UiPass::UiPass(Content& content)
+{
+    LoadAtlas(content);
+
+    _program = glCreateProgram();
+    Attach(_program, GL_VERTEX_SHADER, VERTEX_SHADER);
+    Attach(_program, GL_FRAGMENT_SHADER, FRAGMENT_SHADER);
+    glLinkProgram(_program);
+    GLint linked = GL_FALSE;
+    glGetProgramiv(_program, GL_LINK_STATUS, &linked);
+    if (!linked)
+        throw std::runtime_error("the interface's shader does not compile");
+
+    glGenVertexArrays(1, &_vertexArray);
+    glGenBuffers(1, &_vertexBuffer);
+    glGenBuffers(1, &_indexBuffer);
+    glBindVertexArray(_vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
+    Attribute(0, 3, offsetof(UiVertex, Position));
+    Attribute(1, 4, offsetof(UiVertex, Coordinates));
+    Attribute(2, 4, offsetof(UiVertex, Tint));
+    Attribute(3, 4, offsetof(UiVertex, Style));
+    Attribute(4, 1, offsetof(UiVertex, Paint));
+    glBindVertexArray(0);
+}
+
+UiPass::~UiPass()
+{
+    glDeleteBuffers(1, &_indexBuffer);
+    glDeleteBuffers(1, &_vertexBuffer);
+    glDeleteVertexArrays(1, &_vertexArray);
+    glDeleteTextures(1, &_texture);
+    glDeleteProgram(_program);
+}
+
+int UiPass::Draw(Engine& engine)
+{
+    Gather(engine);
+    glUseProgram(_program);
+    glBindVertexArray(_vertexArray);
+    Upload();
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, _texture);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+
+    for (std::size_t i = 0; i < _batches.size(); ++i)
+    {
+        const std::size_t start = _batches[i].Start;
+        const std::size_t end = i + 1 < _batches.size() ? _batches[i + 1].Start : _mesh.Vertices.size();
+        SetUp(*_batches[i].First, engine);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>((end - start) / 4 * 6), GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(start / 4 * 6 * sizeof(GLuint)));
+    }
+
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    glBindVertexArray(0);
+    return static_cast<int>(_batches.size());
+}
+
+void UiPass::LoadAtlas(Content& content)
+{
+    const std::string file = content.ReadFile(Atlas::PICTURE_FILE);
+    int width = 0;
+    int height = 0;
+    const std::unique_ptr<stbi_uc, void (*)(void*)> pixels(
+        stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(file.data()), static_cast<int>(file.size()), &width,
+                              &height, nullptr, STBI_rgb_alpha),
+        stbi_image_free);
+    if (!pixels)
+        throw ContentError(std::string(Atlas::PICTURE_FILE) + ": the file is not a picture");
+
+    glGenTextures(1, &_texture);
+    glBindTexture(GL_TEXTURE_2D, _texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.get());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, LAST_MIPMAP);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+void UiPass::Gather(Engine& engine)
+{
+    const Camera* camera = engine.Graphics().MainCamera();
+    const Mat4 viewProjection = camera ? camera->ViewProjection() : Mat4(1);
+    _mesh.Vertices.clear();
+    _batches.clear();
+    for (const ShownElement& shown : engine.GetUi().Shown())
+    {
+        const CanvasSpace space = shown.Root->Space();
+        if (space != CanvasSpace::Screen && (!camera || IsOutOfView(viewProjection, shown)))
+            continue;
+
+        const ShownElement* last = _batches.empty() ? nullptr : _batches.back().First;
+        if (!last || last->Root->Space() != space || last->Clip != shown.Clip)
+            _batches.push_back({&shown, _mesh.Vertices.size()});
+        _mesh.Transform = Placement(shown, camera);
+        shown.Element->Draw(_mesh);
+    }
+}
+
+void UiPass::Upload()
+{
+    glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_mesh.Vertices.size() * sizeof(UiVertex)),
+                 _mesh.Vertices.data(), GL_STREAM_DRAW);
+
+    const std::size_t quads = _mesh.Vertices.size() / 4;
+    if (quads <= _indexedQuads)
+        return;
+
+    _indexedQuads = 2 * quads;
+    std::vector<GLuint> indices;
+    for (GLuint first = 0; first < _indexedQuads * 4; first += 4)
+        indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLuint)), indices.data(),
+                 GL_STATIC_DRAW);
+}
+
+void UiPass::SetUp(const ShownElement& shown, Engine& engine) const
+{
+    const CanvasSpace space = shown.Root->Space();
+    const Vec2 screen = engine.GetScreen().Size;
+    const Mat4 projection = space == CanvasSpace::Screen ? glm::ortho(0.0f, screen.x, 0.0f, screen.y)
+                                                         : engine.Graphics().MainCamera()->ViewProjection();
+    glUniformMatrix4fv(glGetUniformLocation(_program, "projection"), 1, GL_FALSE, &projection[0][0]);
+    (space == CanvasSpace::World ? glEnable : glDisable)(GL_DEPTH_TEST);
+
+    const bool clips = shown.Clip && space == CanvasSpace::Screen;
+    (clips ? glEnable : glDisable)(GL_SCISSOR_TEST);
+    if (clips)
+    {
+        const Rect area = shown.Clip->UiRect().WorldRect();
+        const glm::ivec4 box = glm::round(Vec4(area.Min, area.Size));
+        glScissor(box.x, box.y, box.z, box.w);
+    }
+}
+
+} // namespace cellblock
