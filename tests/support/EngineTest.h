@@ -50,7 +50,7 @@ protected:
             _engine.Step(FRAME);
     }
 
-    Content _content{{}};
+    Content _content{{CELLBLOCK_BAKED_DIR}};
     std::deque<ObjectDef> _definitions;
     std::vector<std::string> _errors;
     Engine _engine{_content};
