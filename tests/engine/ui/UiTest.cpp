@@ -116,7 +116,8 @@ TEST_F(UiTest, DragFromAButtonScrollsAndWhatIsClippedTakesNoTap)
     Point(PointerPhase::Down, start);
     Point(PointerPhase::Move, start + Vec2(0, 30));
     EXPECT_EQ(Get<ScrollView>("List").Offset(), 60);
-    Point(PointerPhase::Up, start + Vec2(0, 30));
+    Point(PointerPhase::Move, start + Vec2(0, 50));
+    Point(PointerPhase::Up, start + Vec2(0, 50));
     Run(1);
     EXPECT_EQ(Get<ScrollView>("List").Offset(), 220);
     EXPECT_EQ(_clicks, 0);
