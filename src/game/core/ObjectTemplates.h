@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/base/Names.h"
+#include "engine/scene/SceneObject.h"
+
+#include <string>
+#include <vector>
+
+namespace cellblock
+{
+
+class Content;
+struct ObjectDef;
+
+/// Finds templates by the exact class of a component on their root. They stand in the order of their file names.
+class ObjectTemplates
+{
+public:
+    explicit ObjectTemplates(Container& container);
+
+    template <class T>
+    std::vector<const ObjectDef*> LoadAllTemplates() const
+    {
+        return LoadAllTemplates(TypeName<T>());
+    }
+
+    /// Null if there is none.
+    template <class T>
+    const ObjectDef* GetTemplate() const
+    {
+        const std::vector<const ObjectDef*> templates = LoadAllTemplates<T>();
+        return templates.empty() ? nullptr : templates.front();
+    }
+
+    template <class T>
+    bool HasTemplate() const
+    {
+        return GetTemplate<T>() != nullptr;
+    }
+
+    /// An instance of T's template, which keeps the template's name unless one is given; null if there is none.
+    template <class T>
+    T* CopyTemplate(SceneObject& parent, const std::string& name = {}, bool activate = true) const
+    {
+        const ObjectDef* definition = GetTemplate<T>();
+        return definition ? Instantiate(*definition, parent, name, activate).GetComponent<T>() : nullptr;
+    }
+
+    /// The template of the level with this id; null if there is none.
+    const ObjectDef* FindLevel(int id) const;
+
+private:
+    std::vector<const ObjectDef*> LoadAllTemplates(std::string_view typeName) const;
+    static SceneObject& Instantiate(const ObjectDef& definition, SceneObject& parent, const std::string& name,
+                                    bool activate);
+
+    std::vector<const ObjectDef*> _templates;
+};
+
+} // namespace cellblock

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace cellblock
+{
+
+/// A named value of an analytics event. It may have no value.
+struct AnalyticsParameter
+{
+    std::string Name;
+    std::variant<std::monostate, std::string, std::int64_t, double> Value;
+};
+
+using AnalyticsParameters = std::vector<AnalyticsParameter>;
+
+} // namespace cellblock
