@@ -1,5 +1,7 @@
 #include "engine/Engine.h"
 
+#include "engine/navigation/Navigation.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/Tweener.h"
 #include "engine/ui/UiSystem.h"
@@ -10,9 +12,13 @@ namespace cellblock
 Engine::Engine(Content& content, const EngineSetup& setup)
     : _content(content), _clock(setup.StartTime), _random(setup.Seed), _screen(setup.Surface)
 {
+    _physics = std::make_unique<Physics>();
+    _navigation = std::make_unique<Navigation>();
     _tweener = std::make_unique<Tweener>(_log);
     _ui = std::make_unique<UiSystem>(*this);
     _scene = std::make_unique<Scene>(_container, content);
+    RegisterPhysicsComponents(_scene->Types());
+    RegisterNavigationComponents(_scene->Types());
     RegisterUiComponents(_scene->Types());
 }
 
@@ -26,6 +32,7 @@ void Engine::Step(float seconds)
     _input.BeginFrame();
     _ui->RoutePointer();
     _scene->StartComponents();
+    _physics->Advance(deltaTime);
 
     if (!_clock.Suspended)
         _waits.Advance(seconds, _log);
@@ -33,6 +40,7 @@ void Engine::Step(float seconds)
     if (!_clock.Suspended)
         _log.Guard([this] { OnTick.Raise(); });
 
+    _navigation->Advance(deltaTime);
     _tweener->Advance(TweenClock::Scaled, deltaTime);
     _tweener->Advance(TweenClock::Unscaled, _clock.UnscaledDeltaTime());
 

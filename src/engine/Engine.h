@@ -15,6 +15,8 @@ namespace cellblock
 {
 
 class Content;
+class Navigation;
+class Physics;
 class Scene;
 class Tweener;
 class UiSystem;
@@ -53,6 +55,8 @@ public:
     Container& GetContainer() { return _container; }
     Scene& GetScene() { return *_scene; }
     UiSystem& GetUi() { return *_ui; }
+    Physics& GetPhysics() { return *_physics; }
+    Navigation& GetNavigation() { return *_navigation; }
     Tweener& Tweens() { return *_tweener; }
 
 private:
@@ -63,6 +67,8 @@ private:
     Input _input;
     Screen _screen;
     RealTimeWaits _waits;
+    std::unique_ptr<Physics> _physics;
+    std::unique_ptr<Navigation> _navigation;
     std::unique_ptr<Tweener> _tweener;
     std::unique_ptr<UiSystem> _ui;
     Container _container{*this};

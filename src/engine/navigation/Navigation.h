@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/navigation/NavMeshAgent.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace cellblock
+{
+
+class ComponentTypes;
+class NavMesh;
+
+/// Holds the navigation mesh of one game and walks its agents. They step aside for each other and fall in behind each
+/// other, but only as a courtesy: none ever waits for another.
+class Navigation
+{
+public:
+    Navigation();
+    ~Navigation();
+
+    /// Null while no level has given one.
+    const NavMesh* Mesh() const { return _mesh.get(); }
+    void SetMesh(std::unique_ptr<NavMesh> mesh);
+
+    /// Those that are switched on.
+    const std::vector<NavMeshAgent*>& Agents() const { return _agents; }
+    void Add(NavMeshAgent& agent) { _agents.push_back(&agent); }
+    void Remove(NavMeshAgent& agent) { std::erase(_agents, &agent); }
+
+    void Advance(float seconds);
+
+private:
+    /// An agent as the others see it during one step.
+    struct Walker
+    {
+        Vec3 Position;
+        Vec3 Velocity;
+        float Radius = 0;
+        int NextInSquare = 0;
+    };
+
+    /// The squares in which neighbours are looked for repeat after this many.
+    static constexpr int SIDE = 32;
+
+    static std::size_t SquareAt(glm::ivec2 square);
+    void Step(float seconds);
+    void TakeStock();
+    NavMeshAgent::Courtesy CourtesyOf(int index) const;
+
+    std::unique_ptr<NavMesh> _mesh;
+    std::vector<NavMeshAgent*> _agents;
+    std::vector<Walker> _walkers;
+    std::array<int, SIDE * SIDE> _firstInSquare{};
+};
+
+void RegisterNavigationComponents(ComponentTypes& types);
+
+} // namespace cellblock

@@ -1,0 +1,129 @@
+#include "engine/navigation/WalkableGrid.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace cellblock
+{
+
+namespace
+{
+
+constexpr float MAX_SIDE = 100;
+
+} // namespace
+
+WalkableGrid::WalkableGrid(std::span<const Shape> solids, float clearance, std::optional<Vec3> origin)
+{
+    Measure(solids);
+    _parts.assign(static_cast<std::size_t>(_size.x) * _size.y, BLOCKED);
+
+    // The margin closes the seams between floors that only touch.
+    for (const Shape& solid : solids)
+    {
+        if (solid.IsFloor())
+            Paint(solid, CELL_SIZE / 4, UNSORTED);
+    }
+    for (const Shape& solid : solids)
+    {
+        if (solid.ObstructsUpTo(WALKER_HEIGHT))
+            Paint(solid, std::max(clearance, CELL_SIZE / 2), BLOCKED);
+    }
+    KeepOnePart(origin);
+}
+
+void WalkableGrid::Measure(std::span<const Shape> solids)
+{
+    Vec2 min(INFINITY);
+    Vec2 max(-INFINITY);
+    for (const Shape& solid : solids)
+    {
+        if (solid.IsFloor())
+        {
+            min = glm::min(min, solid.Footprint().Min);
+            max = glm::max(max, solid.Footprint().Max());
+        }
+    }
+
+    const Vec2 size = max - min;
+    if (!(size.x > 0 && size.y > 0))
+        throw std::runtime_error("There is no floor to walk on: a solid collider whose top is at y = 0");
+    if (size.x > MAX_SIDE || size.y > MAX_SIDE)
+        throw std::runtime_error("The floor is too large for a navigation mesh");
+
+    _size = glm::ceil(size / CELL_SIZE);
+    _bounds = {min, Vec2(_size) * CELL_SIZE};
+}
+
+void WalkableGrid::Paint(const Shape& shape, float margin, int part)
+{
+    const auto cellAt = [this](Vec2 point) {
+        return glm::ivec2(glm::clamp((point - _bounds.Min) / CELL_SIZE, Vec2(0), Vec2(_size - 1)));
+    };
+    const glm::ivec2 first = cellAt(shape.Footprint().Min - margin);
+    const glm::ivec2 last = cellAt(shape.Footprint().Max() + margin);
+    for (int y = first.y; y <= last.y; ++y)
+    {
+        for (int x = first.x; x <= last.x; ++x)
+        {
+            if (shape.ClearanceOf(CenterOf({x, y})).Distance < margin)
+                _parts[IndexOf({x, y})] = part;
+        }
+    }
+}
+
+void WalkableGrid::KeepOnePart(std::optional<Vec3> origin)
+{
+    const auto meritOf = [&](const std::vector<glm::ivec2>& cells) {
+        if (!origin)
+            return static_cast<float>(cells.size());
+
+        float nearest = INFINITY;
+        for (const glm::ivec2& cell : cells)
+            nearest = std::min(nearest, SqrLength(CenterOf(cell) - ToPlan(*origin)));
+        return -nearest;
+    };
+
+    float best = -INFINITY;
+    int part = UNSORTED;
+    for (int y = 0; y < _size.y; ++y)
+    {
+        for (int x = 0; x < _size.x; ++x)
+        {
+            if (_parts[IndexOf({x, y})] != UNSORTED)
+                continue;
+
+            if (const float merit = meritOf(Flood({x, y}, ++part)); merit > best)
+            {
+                best = merit;
+                _keptPart = part;
+            }
+        }
+    }
+}
+
+std::vector<glm::ivec2> WalkableGrid::Flood(glm::ivec2 start, int part)
+{
+    std::vector<glm::ivec2> cells;
+    const auto reach = [&](int x, int y) {
+        if (x >= 0 && y >= 0 && x < _size.x && y < _size.y && _parts[IndexOf({x, y})] == UNSORTED)
+        {
+            _parts[IndexOf({x, y})] = part;
+            cells.emplace_back(x, y);
+        }
+    };
+
+    reach(start.x, start.y);
+    for (std::size_t i = 0; i < cells.size(); ++i)
+    {
+        const glm::ivec2 cell = cells[i];
+        reach(cell.x - 1, cell.y);
+        reach(cell.x + 1, cell.y);
+        reach(cell.x, cell.y - 1);
+        reach(cell.x, cell.y + 1);
+    }
+    return cells;
+}
+
+} // namespace cellblock

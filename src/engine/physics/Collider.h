@@ -1,0 +1,87 @@
+#pragma once
+
+#include "engine/physics/Shape.h"
+#include "engine/scene/Component.h"
+
+#include <cstdint>
+
+namespace cellblock
+{
+
+/// Whom a solid collider keeps out.
+enum class Blocks
+{
+    All,
+
+    /// Leaves the navigation mesh alone: for whatever is switched on and off in play.
+    Bodies,
+    Agents,
+};
+
+/// A volume on an object. A trigger reports what touches it; a solid one stops bodies and shapes the navigation mesh.
+/// It follows its object's position, yaw and scale, and always stays upright.
+class Collider : public Component
+{
+public:
+    bool IsTrigger() const { return _isTrigger; }
+    bool BlocksBodies() const { return !_isTrigger && _blocks != Blocks::Agents; }
+    bool BlocksAgents() const { return !_isTrigger && _blocks != Blocks::Bodies; }
+
+    /// The layer of its object.
+    int Layer() const;
+
+    virtual Shape WorldShape() const = 0;
+
+    void Describe(Fields& fields) override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+protected:
+    Vec3 WorldCenter() const;
+    Vec3 WorldScale() const;
+
+    /// To be called after a change of size.
+    void Reshape();
+
+private:
+    Vec3 _center;
+    bool _isTrigger = false;
+    Blocks _blocks = Blocks::All;
+    std::uint32_t _slot = 0;
+};
+
+class BoxCollider final : public Collider
+{
+public:
+    Shape WorldShape() const override;
+    void Describe(Fields& fields) override;
+
+private:
+    Vec3 _size{1};
+};
+
+class SphereCollider : public Collider
+{
+public:
+    float Radius() const { return _radius; }
+    void SetRadius(float radius);
+
+    Shape WorldShape() const override;
+    void Describe(Fields& fields) override;
+
+private:
+    float _radius = 0.5f;
+};
+
+/// A sphere drawn out upward. Its height includes both caps.
+class CapsuleCollider final : public SphereCollider
+{
+public:
+    Shape WorldShape() const override;
+    void Describe(Fields& fields) override;
+
+private:
+    float _height = 1;
+};
+
+} // namespace cellblock

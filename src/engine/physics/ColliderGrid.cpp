@@ -1,0 +1,82 @@
+#include "engine/physics/ColliderGrid.h"
+
+#include "engine/physics/Collider.h"
+#include "engine/scene/SceneObject.h"
+
+namespace cellblock
+{
+
+std::uint32_t ColliderGrid::Add(Collider& collider)
+{
+    if (_vacant.empty())
+    {
+        _vacant.push_back(static_cast<std::uint32_t>(_entries.size()));
+        _entries.emplace_back();
+    }
+    const std::uint32_t slot = _vacant.back();
+    _vacant.pop_back();
+
+    _entries[slot] = {.Source = &collider,
+                      .Object = &collider.Object(),
+                      .Slot = slot,
+                      .Serial = ++_lastSerial,
+                      .Layer = collider.Layer(),
+                      .IsTrigger = collider.IsTrigger(),
+                      .HasChanged = true};
+    Update(slot);
+    return slot;
+}
+
+void ColliderGrid::Remove(std::uint32_t slot)
+{
+    Cover(_entries[slot], {});
+    _entries[slot] = {};
+    _vacant.push_back(slot);
+}
+
+void ColliderGrid::Update(std::uint32_t slot)
+{
+    Entry& entry = _entries[slot];
+    const Shape volume = entry.Source->WorldShape();
+    entry.PoseVersion = entry.Object->PoseVersion();
+    entry.HasChanged |= volume != entry.Volume;
+    entry.Volume = volume;
+    Cover(entry, SquaresOf(volume.Footprint()));
+}
+
+void ColliderGrid::FollowObjects()
+{
+    for (const Entry& entry : _entries)
+    {
+        if (entry.Source && entry.Object->PoseVersion() != entry.PoseVersion)
+            Update(entry.Slot);
+    }
+}
+
+void ColliderGrid::ForgetChanges()
+{
+    for (Entry& entry : _entries)
+        entry.HasChanged = false;
+}
+
+ColliderGrid::Squares ColliderGrid::SquaresOf(const Rect& area)
+{
+    const auto along = [](float value) {
+        const float square = value + SIDE / 2;
+        return square > 0 ? static_cast<int>(std::min(square, SIDE - 1.0f)) : 0;
+    };
+    const Vec2 max = area.Max();
+    return {{along(area.Min.x), along(area.Min.y)}, {along(max.x), along(max.y)}};
+}
+
+void ColliderGrid::Cover(Entry& entry, const Squares& squares)
+{
+    if (squares == entry.Covered)
+        return;
+
+    ForEachSquare(entry.Covered, [&](glm::ivec2 square) { std::erase(_squares[IndexOf(square)], entry.Slot); });
+    ForEachSquare(squares, [&](glm::ivec2 square) { _squares[IndexOf(square)].push_back(entry.Slot); });
+    entry.Covered = squares;
+}
+
+} // namespace cellblock

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "engine/physics/Shape.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+namespace cellblock
+{
+
+class Collider;
+class SceneObject;
+
+/// The colliders that are switched on, sorted into squares of the floor plan, so that finding those near a place
+/// costs the same however many there are.
+class ColliderGrid
+{
+public:
+    /// A run of squares, both ends included.
+    struct Squares
+    {
+        glm::ivec2 Min{0};
+        glm::ivec2 Max{-1};
+
+        bool operator==(const Squares&) const = default;
+    };
+
+    /// A collider from being switched on to being switched off.
+    struct Entry
+    {
+        /// Null while the slot is vacant.
+        Collider* Source = nullptr;
+        const SceneObject* Object = nullptr;
+        std::uint32_t PoseVersion = 0;
+        std::uint32_t Slot = 0;
+
+        /// Counts up with every collider that is switched on; 0 while the slot is vacant.
+        std::uint64_t Serial = 0;
+        int Layer = 0;
+        bool IsTrigger = false;
+
+        /// New, moved or resized since ForgetChanges.
+        bool HasChanged = false;
+        Shape Volume;
+        Squares Covered;
+    };
+
+    /// Returns the collider's slot.
+    std::uint32_t Add(Collider& collider);
+    void Remove(std::uint32_t slot);
+
+    /// Takes the collider's shape anew.
+    void Update(std::uint32_t slot);
+
+    /// Updates every collider whose object has moved.
+    void FollowObjects();
+    void ForgetChanges();
+
+    /// By slot, vacant ones included.
+    const std::vector<Entry>& Entries() const { return _entries; }
+
+    /// Visits, once each, the entries that share a square with an area. The visitor must leave the grid as it is.
+    template <class Visitor>
+    void VisitNear(const Rect& area, const Visitor& visit) const
+    {
+        const Squares squares = SquaresOf(area);
+        ForEachSquare(squares, [&](glm::ivec2 square) {
+            for (const std::uint32_t slot : _squares[IndexOf(square)])
+            {
+                const Entry& entry = _entries[slot];
+                if (square == glm::max(squares.Min, entry.Covered.Min))
+                    visit(entry);
+            }
+        });
+    }
+
+private:
+    /// Squares are one unit wide and lie around the origin. The outermost reach on for ever.
+    static constexpr int SIDE = 64;
+
+    static Squares SquaresOf(const Rect& area);
+    static std::size_t IndexOf(glm::ivec2 square) { return static_cast<std::size_t>(square.y * SIDE + square.x); }
+
+    template <class Visitor>
+    static void ForEachSquare(const Squares& squares, const Visitor& visit)
+    {
+        for (int y = squares.Min.y; y <= squares.Max.y; ++y)
+        {
+            for (int x = squares.Min.x; x <= squares.Max.x; ++x)
+                visit({x, y});
+        }
+    }
+
+    void Cover(Entry& entry, const Squares& squares);
+
+    std::vector<Entry> _entries;
+    std::vector<std::uint32_t> _vacant;
+    std::vector<std::vector<std::uint32_t>> _squares{SIDE * SIDE};
+    std::uint64_t _lastSerial = 0;
+};
+
+} // namespace cellblock

@@ -1,0 +1,113 @@
+#include "engine/physics/Shape.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace cellblock
+{
+
+namespace
+{
+
+Vec2 Across(Vec2 axis)
+{
+    return {-axis.y, axis.x};
+}
+
+/// How far a shape's box reaches from its centre along a direction of the floor plan.
+float ReachAlong(const Shape& shape, Vec2 direction)
+{
+    return shape.HalfSize.x * std::abs(glm::dot(shape.Right, direction)) +
+           shape.HalfSize.z * std::abs(glm::dot(Across(shape.Right), direction));
+}
+
+bool IsRound(const Shape& shape)
+{
+    return shape.HalfSize.x == 0 && shape.HalfSize.z == 0;
+}
+
+/// A point of the floor plan in the axes of a shape's box.
+Vec2 ToBox(const Shape& shape, Vec2 point)
+{
+    const Vec2 offset = point - ToPlan(shape.Center);
+    return {glm::dot(offset, shape.Right), glm::dot(offset, Across(shape.Right))};
+}
+
+/// The squared distance from a shape's box to an upright line.
+float SqrDistanceToAxis(const Shape& shape, Vec3 center, float halfHeight)
+{
+    const Vec2 beside = glm::max(glm::abs(ToBox(shape, ToPlan(center))) - ToPlan(shape.HalfSize), 0.0f);
+    const float above = std::max(std::abs(center.y - shape.Center.y) - shape.HalfSize.y - halfHeight, 0.0f);
+    return SqrLength(beside) + above * above;
+}
+
+bool BoxesOverlap(const Shape& a, const Shape& b)
+{
+    const Vec2 offset = ToPlan(b.Center - a.Center);
+    for (const Vec2& axis : {a.Right, Across(a.Right), b.Right, Across(b.Right)})
+    {
+        if (std::abs(glm::dot(offset, axis)) > ReachAlong(a, axis) + ReachAlong(b, axis))
+            return false;
+    }
+    return a.Bottom() <= b.Top() && b.Bottom() <= a.Top();
+}
+
+} // namespace
+
+Rect Shape::Footprint() const
+{
+    const Vec2 reach = Vec2(ReachAlong(*this, {1, 0}), ReachAlong(*this, {0, 1})) + Radius;
+    return {ToPlan(Center) - reach, reach * 2.0f};
+}
+
+Clearance Shape::ClearanceOf(Vec2 point) const
+{
+    const Vec2 local = ToBox(*this, point);
+    const Vec2 beyond = glm::abs(local) - ToPlan(HalfSize);
+
+    Vec2 outward = glm::max(beyond, 0.0f);
+    float distance = glm::length(outward);
+    if (distance > 0)
+    {
+        outward /= distance;
+    }
+    else
+    {
+        distance = std::max(beyond.x, beyond.y);
+        outward = beyond.x > beyond.y ? Vec2(1, 0) : Vec2(0, 1);
+    }
+    return {distance - Radius,
+            Right * std::copysign(outward.x, local.x) + Across(Right) * std::copysign(outward.y, local.y)};
+}
+
+bool Shape::Overlaps(const Shape& other) const
+{
+    if (!IsRound(other))
+        return IsRound(*this) ? other.Overlaps(*this) : BoxesOverlap(*this, other);
+
+    const float skin = Radius + other.Radius;
+    return SqrDistanceToAxis(*this, other.Center, other.HalfSize.y) <= skin * skin;
+}
+
+std::optional<float> Shape::Raycast(Vec3 origin, Vec3 direction) const
+{
+    constexpr int MAX_STEPS = 128;
+    constexpr float TOUCHING = 1e-4f;
+
+    // A step as long as the gap cannot pass the surface, and a convex shape that starts to recede never comes back.
+    float travelled = 0;
+    float lastGap = INFINITY;
+    for (int step = 0; step < MAX_STEPS; ++step)
+    {
+        const float gap = std::sqrt(SqrDistanceToAxis(*this, origin + direction * travelled, 0)) - Radius;
+        if (gap <= TOUCHING)
+            return step > 0 ? std::optional(travelled) : std::nullopt;
+        if (gap >= lastGap)
+            break;
+        travelled += gap;
+        lastGap = gap;
+    }
+    return std::nullopt;
+}
+
+} // namespace cellblock

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/base/Math.h"
+
+#include <optional>
+
+namespace cellblock
+{
+
+/// A point as the floor plan shows it: its x and z.
+inline Vec2 ToPlan(Vec3 point)
+{
+    return {point.x, point.z};
+}
+
+inline Vec3 FromPlan(Vec2 point)
+{
+    return {point.x, 0, point.y};
+}
+
+/// How a point of the floor plan lies to a shape's outline.
+struct Clearance
+{
+    /// Negative inside.
+    float Distance = 0;
+
+    /// The way that leads away from the shape.
+    Vec2 Outward;
+};
+
+/// An upright box with a skin around it, in the world. A sphere is all skin, and a capsule's box is only its axis.
+struct Shape
+{
+    /// What reaches no higher than this is walked over.
+    static constexpr float FLOOR_TOLERANCE = 0.02f;
+
+    Vec3 Center;
+    Vec3 HalfSize;
+    float Radius = 0;
+
+    /// The box's own x axis on the floor plan.
+    Vec2 Right{1, 0};
+
+    float Top() const { return Center.y + HalfSize.y + Radius; }
+    float Bottom() const { return Center.y - HalfSize.y - Radius; }
+
+    /// Whether this is something to stand on: its top is at y = 0.
+    bool IsFloor() const { return std::abs(Top()) <= FLOOR_TOLERANCE; }
+
+    /// Whether someone of this height who stands on the floor could walk into it.
+    bool ObstructsUpTo(float height) const { return Top() > FLOOR_TOLERANCE && Bottom() < height; }
+
+    /// The bounds on the floor plan.
+    Rect Footprint() const;
+    Clearance ClearanceOf(Vec2 point) const;
+    bool Overlaps(const Shape& other) const;
+
+    /// How far along a ray of unit direction the shape begins; nothing when the ray misses it or starts inside.
+    std::optional<float> Raycast(Vec3 origin, Vec3 direction) const;
+
+    bool operator==(const Shape&) const = default;
+};
+
+} // namespace cellblock

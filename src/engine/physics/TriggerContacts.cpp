@@ -1,0 +1,84 @@
+#include "engine/physics/TriggerContacts.h"
+
+#include "engine/base/Log.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/LayerPairs.h"
+#include "engine/scene/SceneObject.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace cellblock
+{
+
+void TriggerContacts::Update(const LayerPairs& layers)
+{
+    _previous.swap(_current);
+    _current.clear();
+
+    // Only what has changed is tested: the rest touches what it touched before.
+    std::ranges::copy_if(_previous, std::back_inserter(_current), [this](const Contact& contact) {
+        return IsAtRest(contact.Older) && IsAtRest(contact.Younger);
+    });
+    for (const ColliderGrid::Entry& entry : _grid.Entries())
+    {
+        if (entry.HasChanged)
+            FindContactsOf(entry, layers);
+    }
+    _grid.ForgetChanges();
+    std::ranges::sort(_current);
+
+    _reported.clear();
+    std::ranges::set_difference(_previous, _current, std::back_inserter(_reported));
+    Report(_reported, &Component::OnTriggerExit);
+
+    _reported.clear();
+    std::ranges::set_difference(_current, _previous, std::back_inserter(_reported));
+    Report(_reported, &Component::OnTriggerEnter);
+
+    Report(_current, &Component::OnTriggerStay);
+}
+
+void TriggerContacts::FindContactsOf(const ColliderGrid::Entry& entry, const LayerPairs& layers)
+{
+    _grid.VisitNear(entry.Volume.Footprint(), [&](const ColliderGrid::Entry& other) {
+        const bool isFoundByOther = other.HasChanged && other.Serial < entry.Serial;
+        if (isFoundByOther || other.Object == entry.Object || !(entry.IsTrigger || other.IsTrigger))
+            return;
+        if (!layers.Meet(entry.Layer, other.Layer) || !entry.Volume.Overlaps(other.Volume))
+            return;
+
+        const Handle a{entry.Serial, entry.Slot};
+        const Handle b{other.Serial, other.Slot};
+        _current.push_back({std::min(a, b), std::max(a, b)});
+    });
+}
+
+void TriggerContacts::Report(const std::vector<Contact>& contacts, Hook hook) const
+{
+    for (const Contact& contact : contacts)
+    {
+        if (!IsOn(contact.Older) || !IsOn(contact.Younger))
+            continue;
+
+        // Both sides hear of it, even if the first to hear switches a collider off.
+        Collider& older = *_grid.Entries()[contact.Older.Slot].Source;
+        Collider& younger = *_grid.Entries()[contact.Younger.Slot].Source;
+        Tell(older, younger, hook);
+        Tell(younger, older, hook);
+    }
+}
+
+void TriggerContacts::Tell(const Collider& listener, Collider& other, Hook hook)
+{
+    const auto& components = listener.Object().Components();
+    Log& log = listener.GetLog();
+    for (std::size_t i = 0; i < components.size(); ++i)
+    {
+        Component& component = *components[i];
+        if (component.IsActiveAndEnabled())
+            log.Guard([&] { (component.*hook)(other); });
+    }
+}
+
+} // namespace cellblock

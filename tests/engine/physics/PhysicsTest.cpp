@@ -1,0 +1,225 @@
+#include "engine/physics/Physics.h"
+
+#include "engine/data/ContentError.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
+#include "support/EngineTest.h"
+
+#include <fmt/format.h>
+
+namespace cellblock
+{
+namespace
+{
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// Writes down what its object is told.
+class Witness final : public Component
+{
+public:
+    std::vector<std::string>* Heard = nullptr;
+    Action OnEntered;
+    int Stays = 0;
+
+    void OnTriggerEnter(Collider& other) override
+    {
+        Heard->push_back(other.Object().Name + " enters " + Object().Name);
+        OnEntered();
+    }
+
+    void OnTriggerStay(Collider&) override { ++Stays; }
+    void OnTriggerExit(Collider& other) override { Heard->push_back(other.Object().Name + " leaves " + Object().Name); }
+    void OnPointerDown() override { Heard->push_back(Object().Name + " pressed"); }
+};
+
+class PhysicsTest : public EngineTest
+{
+protected:
+    SceneObject& Box(std::string_view name, Vec3 at, Vec3 size, std::string_view more = "", float yaw = 0)
+    {
+        return Spawn(fmt::format(R"({{"name": "{}", "position": [{}, {}, {}], "rotation": [0, {}, 0],
+                                      "components": {{"BoxCollider": {{"size": [{}, {}, {}] {} }} }} }})",
+                                 name, at.x, at.y, at.z, yaw, size.x, size.y, size.z, more));
+    }
+
+    SceneObject& Zone(std::string_view name, Vec3 at, Vec3 size = Vec3(1))
+    {
+        return Watch(Box(name, at, size, R"(, "trigger": true)"));
+    }
+
+    SceneObject& Watch(SceneObject& object)
+    {
+        object.AddComponent<Witness>().Heard = &_heard;
+        return object;
+    }
+
+    void Walk(Vec3 velocity, float seconds)
+    {
+        _player.GetComponent<RigidBody>()->Velocity = velocity;
+        Run(seconds);
+    }
+
+    std::vector<std::string> HeardInAFrame()
+    {
+        Run(FRAME);
+        return std::exchange(_heard, {});
+    }
+
+    std::vector<std::string> _heard;
+    SceneObject& _player = Spawn(R"({"name": "player", "layer": 8, "components": {"RigidBody": {},
+        "CapsuleCollider": {"center": [0, 0.25, 0], "radius": 0.1, "height": 0.5}}})");
+};
+
+TEST(Shape, OverlapsByItsTrueOutline)
+{
+    const Shape box{.HalfSize = {1, 1, 1}};
+    const Vec2 diagonal = glm::normalize(Vec2(1, 1));
+    const std::pair<Shape, bool> cases[] = {
+        {{.Center = {1.4f, 0, 0}, .Radius = 0.5f}, true},
+        {{.Center = {1.4f, 0, 1.4f}, .Radius = 0.5f}, false},
+        {{.Center = {0, 1.6f, 0}, .Radius = 0.5f}, false},
+        {{.Center = {0, 1.6f, 0}, .HalfSize = {0, 0.2f, 0}, .Radius = 0.5f}, true},
+        {{.Center = {2.3f, 0, 0}, .HalfSize = {1, 1, 1}, .Right = diagonal}, true},
+        {{.Center = {1.9f, 0, 1.9f}, .HalfSize = {1, 1, 1}, .Right = diagonal}, false},
+        {{.Center = {0, 2.1f, 0}, .HalfSize = {1, 1, 1}}, false},
+    };
+    for (const auto& [other, overlaps] : cases)
+    {
+        SCOPED_TRACE(fmt::format("at {} {} {}", other.Center.x, other.Center.y, other.Center.z));
+        EXPECT_EQ(box.Overlaps(other), overlaps);
+        EXPECT_EQ(other.Overlaps(box), overlaps);
+    }
+}
+
+TEST_F(PhysicsTest, AZoneThatAppearsReportsWhoStandsThereToBothSides)
+{
+    Watch(_player);
+    Box("wall", {0.4f, 0, 0}, {0.1f, 1, 1});
+    EXPECT_THAT(HeardInAFrame(), IsEmpty());
+
+    SceneObject& zone = Zone("zone", {});
+    EXPECT_THAT(HeardInAFrame(), ElementsAre("zone enters player", "player enters zone", "wall enters zone"));
+
+    Run(10 * FRAME);
+    EXPECT_THAT(_heard, IsEmpty());
+    EXPECT_EQ(zone.GetComponent<Witness>()->Stays, 2 * 11);
+}
+
+TEST_F(PhysicsTest, ATeleportReportsTheExitBeforeTheEnter)
+{
+    Zone("far", {90, 0, 0});
+    Zone("near", {});
+    HeardInAFrame();
+
+    _player.SetPosition({90, 0, 0});
+    EXPECT_THAT(HeardInAFrame(), ElementsAre("player leaves near", "player enters far"));
+}
+
+TEST_F(PhysicsTest, SwitchingOffReportsNoExitAndSwitchingOnANewEnter)
+{
+    SceneObject& zone = Zone("zone", {});
+    Collider& collider = *zone.GetComponent<Collider>();
+    HeardInAFrame();
+
+    _player.SetActive(false);
+    EXPECT_THAT(HeardInAFrame(), IsEmpty());
+    _player.SetActive(true);
+    EXPECT_THAT(HeardInAFrame(), ElementsAre("player enters zone"));
+
+    collider.SetEnabled(false);
+    collider.SetEnabled(true);
+    EXPECT_THAT(HeardInAFrame(), ElementsAre("player enters zone"));
+
+    _engine.GetScene().Destroy(_player);
+    Run(3 * FRAME);
+    EXPECT_THAT(_heard, IsEmpty());
+}
+
+TEST_F(PhysicsTest, AHandlerMaySwitchOffWhatHasNotReportedYet)
+{
+    SceneObject& first = Zone("first", {0.55f, 0, 0});
+    SceneObject& second = Zone("second", {-0.55f, 0, 0});
+    first.GetComponent<Witness>()->OnEntered = [&second] { second.SetActive(false); };
+
+    EXPECT_THAT(HeardInAFrame(), ElementsAre("player enters first"));
+}
+
+TEST_F(PhysicsTest, OnlyListedLayersMeetAndAGrownTriggerReachesFurther)
+{
+    Spawn(R"({"components": {"PhysicsLayers": {"pairs": [[11, 0]]}}})");
+    Zone("zone", {1, 0, 0});
+    _player.SetPosition({1, 0, 0});
+    SceneObject& reach =
+        Spawn(R"({"name": "reach", "layer": 11, "components": {"SphereCollider": {"radius": 0.2, "trigger": true}}})");
+    EXPECT_THAT(HeardInAFrame(), IsEmpty());
+
+    reach.GetComponent<SphereCollider>()->SetRadius(0.6f);
+    EXPECT_THAT(HeardInAFrame(), ElementsAre("reach enters zone"));
+
+    EXPECT_THROW(Spawn(R"({"components": {"PhysicsLayers": {"pairs": [[0, 32]]}}})"), ContentError);
+}
+
+TEST_F(PhysicsTest, NothingIsPassedThroughAtTenTimesTheSpeed)
+{
+    Zone("strip", {1, 0, 0}, {0.02f, 1, 1});
+    Box("sheet", {2, 0, 0}, {0.01f, 1, 5});
+    _engine.GetClock().TimeScale = 10;
+    _player.GetComponent<RigidBody>()->Velocity = {9, 0, 0};
+    _engine.Step(0.3f);
+
+    EXPECT_THAT(_heard, ElementsAre("player enters strip", "player leaves strip"));
+    EXPECT_NEAR(_player.Position().x, 1.895f, 1e-3f);
+}
+
+TEST_F(PhysicsTest, TheBodySlidesAlongAWallOfManyBoxesAtFullSpeed)
+{
+    Box("floor", {0, -0.5f, 0}, {20, 1, 20});
+    for (int piece = 0; piece < 12; ++piece)
+        Box("wall", {piece * 0.3f, 0, 0.15f}, {0.3f, 1, 0.1f});
+
+    Walk({1, 0, 2}, 3);
+    EXPECT_THAT(_player.Position(), IsNear(Vec3(3, 0, 0), 0.01f));
+}
+
+TEST_F(PhysicsTest, TheBodyRoundsCornersAndPassesPeople)
+{
+    Box("post", {0.23f, 0, 0.5f}, {0.4f, 1, 0.1f});
+    Box("person", {0, 0, 1}, Vec3(0.5f), R"(, "trigger": true)");
+    Box("rope", {0, 0, 1.5f}, {5, 1, 0.1f}, R"(, "blocks": "Agents")");
+
+    Walk({0, 0, 1}, 2.2f);
+    EXPECT_GT(_player.Position().z, 1.8f);
+}
+
+TEST_F(PhysicsTest, TheBodyGetsOutOfAWedgeAndOutOfSolidsThatAppearAroundIt)
+{
+    Box("left", {-0.2f, 0, 1}, {0.05f, 1, 2}, "", 12);
+    Box("right", {0.2f, 0, 1}, {0.05f, 1, 2}, "", -12);
+    Walk({0, 0, 2}, 2);
+    EXPECT_LT(_player.Position().z, 1.4f);
+    Walk({0, 0, -2}, 2);
+    EXPECT_LT(_player.Position().z, -2);
+
+    const Vec3 at = _player.Position();
+    Box("door", at + Vec3(0.08f, 0, 0), {0.1f, 1, 1});
+    Box("door", at - Vec3(0.08f, 0, 0), {0.1f, 1, 1});
+    Walk({0, 0, -1}, 1);
+    EXPECT_LT(_player.Position().z, at.z - 0.8f);
+}
+
+TEST_F(PhysicsTest, APressGoesToTheFirstColliderAlongItsRay)
+{
+    Zone("behind", {3, 0, 6});
+    Zone("in front", {3, 0, 3});
+    Physics& physics = _engine.GetPhysics();
+
+    physics.PressAlong({3, 0, 0}, {0, 0, 5});
+    physics.PressAlong({3, 3, 3}, {0, -1, 1});
+    physics.PressAlong({3, 3, 3}, {0, 1, 0});
+    EXPECT_THAT(_heard, ElementsAre("in front pressed", "behind pressed"));
+}
+
+} // namespace
+} // namespace cellblock
