@@ -8,11 +8,17 @@
 namespace cellblock
 {
 
+void Canvas::SetSpace(CanvasSpace space)
+{
+    _space = space;
+    Relist();
+}
+
 void Canvas::FitScreen()
 {
     const Vec2 screen = GetEngine().GetScreen().Size;
     const float scale = std::min(screen.x / REFERENCE_SIZE.x, screen.y / REFERENCE_SIZE.y);
-    if (_space != CanvasSpace::Screen || scale <= 0)
+    if (_space != CanvasSpace::Screen || _outer || scale <= 0)
         return;
 
     _rect->SetSize(screen / scale);
@@ -29,15 +35,31 @@ void Canvas::Describe(Fields& fields)
     fields.Check(_rect || _space != CanvasSpace::Screen, "space", "a screen canvas needs a RectTransform");
 }
 
+void Canvas::Construct()
+{
+    // A canvas that starts inactive is fitted all the same, so that its elements have their places.
+    _outer = Object().Parent()->GetComponentInParent<Canvas>();
+    FitScreen();
+}
+
 void Canvas::OnEnable()
 {
+    Relist();
     FitScreen();
-    GetEngine().GetUi().Add(*this);
 }
 
 void Canvas::OnDisable()
 {
-    GetEngine().GetUi().Remove(*this);
+    Relist();
+}
+
+void Canvas::Relist()
+{
+    UiSystem& ui = GetEngine().GetUi();
+    ui.Remove(*this);
+    _outer = Object().Parent()->GetComponentInParent<Canvas>();
+    if (IsActiveAndEnabled())
+        ui.Add(*this);
 }
 
 } // namespace cellblock

@@ -28,9 +28,11 @@ public:
     static constexpr Vec2 REFERENCE_SIZE{1080, 1920};
 
     CanvasSpace Space() const { return _space; }
+    void SetSpace(CanvasSpace space);
 
-    /// Of two canvases in one space, the one with the higher order lies on top.
-    int Order() const { return _order; }
+    /// Of two canvases in one space, the one with the higher order lies on top. A canvas within another counts from
+    /// that one's order, is not clipped with it and keeps its own size.
+    int Order() const { return _order + (_outer ? _outer->Order() : 0); }
 
     /// A world canvas that is drawn turned to the camera about its position, however its object is turned.
     bool IsBillboard() const { return _billboard; }
@@ -39,15 +41,19 @@ public:
     void FitScreen();
 
     void Describe(Fields& fields) override;
-    void Construct() override { FitScreen(); }
+    void Construct() override;
     void OnEnable() override;
+    void OnReparented() override { Relist(); }
     void OnDisable() override;
 
 private:
+    void Relist();
+
     CanvasSpace _space = CanvasSpace::World;
     int _order = 0;
     bool _billboard = false;
     RectTransform* _rect = nullptr;
+    const Canvas* _outer = nullptr;
 };
 
 } // namespace cellblock

@@ -157,7 +157,7 @@ void UiSystem::Drag(Vec2 point)
 {
     ScrollView* view = _pressed.Clip;
     if (view && view->CanScroll() &&
-        std::abs(point.y - _pressPoint.y) > DRAG_THRESHOLD * _pressed.Root->Object().LocalScale().y)
+        std::abs(point.y - _pressPoint.y) > DRAG_THRESHOLD * _pressed.Root->Object().WorldScale().y)
     {
         std::exchange(_pressed, {view, _pressed.Root}).Element->OnRelease(false);
         view->OnPress(_pressPoint);

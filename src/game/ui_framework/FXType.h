@@ -1,0 +1,13 @@
+#pragma once
+
+namespace cellblock
+{
+
+enum class FXType
+{
+    None,
+    Confetti,
+    Teleport,
+};
+
+} // namespace cellblock

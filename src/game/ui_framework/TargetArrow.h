@@ -1,0 +1,20 @@
+#pragma once
+
+#include "game/ui_framework/GuideArrow.h"
+
+namespace cellblock
+{
+
+/// The arrow that hovers over the target.
+class TargetArrow final : public GuideArrow
+{
+public:
+    /// A zero offset means that of the first active tutorial marker on or below the target.
+    void Show(const SceneObject& target, Vec3 offset = {}) override;
+
+private:
+    void SetVisible(bool visible) override;
+    void Follow(Vec3 point) override;
+};
+
+} // namespace cellblock

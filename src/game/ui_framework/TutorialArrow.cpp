@@ -1,0 +1,47 @@
+#include "game/ui_framework/TutorialArrow.h"
+
+#include "engine/scene/References.h"
+#include "engine/ui/RectTransform.h"
+#include "game/ui_framework/CustomTutorialArrowAnchor.h"
+
+namespace cellblock
+{
+
+void TutorialArrow::Init()
+{
+    _defaultParent = Object().Parent()->GetComponent<RectTransform>();
+    Hide();
+}
+
+void TutorialArrow::Show(RectTransform& element)
+{
+    const auto* anchor = element.Object().GetComponent<CustomTutorialArrowAnchor>();
+    Object().SetParent(element.Object(), false);
+    UiRect().SetAnchoredPosition(anchor ? anchor->Anchor : Vec2());
+    Object().SetRotation(anchor ? anchor->Rotation : element.Object().Rotation());
+    Object().SetLocalScale(_scale);
+    Show();
+}
+
+void TutorialArrow::ShowWorldSpace()
+{
+    if (_defaultParent)
+        Show(*_defaultParent);
+}
+
+void TutorialArrow::Show()
+{
+    Object().SetActive(true);
+}
+
+void TutorialArrow::Hide()
+{
+    Object().SetActive(false);
+}
+
+void TutorialArrow::Describe(Fields& fields)
+{
+    fields.Optional("_scale", _scale);
+}
+
+} // namespace cellblock
