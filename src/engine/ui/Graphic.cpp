@@ -8,7 +8,8 @@ namespace cellblock
 
 Tween Graphic::FadeTo(float alpha, float duration)
 {
-    return Tweens().Float(*this, [this] { return _color.A; }, [this](float value) { SetAlpha(value); }, alpha, duration);
+    return Tweens().Float(
+        *this, [this] { return _color.A; }, [this](float value) { SetAlpha(value); }, alpha, duration);
 }
 
 void Graphic::Describe(Fields& fields)

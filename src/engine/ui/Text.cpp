@@ -55,7 +55,8 @@ float Text::FittedSize() const
         return _fittedSize;
 
     _fittedSize = _size;
-    for (int step = 0; glm::any(glm::greaterThan(Measure(_fittedSize, room.x), room)) && step < MAX_SHRINK_STEPS; ++step)
+    for (int step = 0; glm::any(glm::greaterThan(Measure(_fittedSize, room.x), room)) && step < MAX_SHRINK_STEPS;
+         ++step)
         _fittedSize *= SHRINK_STEP;
     _fittedTo = room;
     return _fittedSize;

@@ -56,8 +56,7 @@ void MoneyAdd::ShowMoneyCount(std::string_view text)
 void MoneyAdd::SetNeedLevel(int level)
 {
     _needLevelText->SetText(std::to_string(level));
-    _keepPlayingText->SetText(
-        fmt::format("reach level <size=150%><color=#E55000>{0}</color></size> to unlock", level));
+    _keepPlayingText->SetText(fmt::format("reach level <size=150%><color=#E55000>{0}</color></size> to unlock", level));
 }
 
 Action MoneyAdd::OpenPanel()

@@ -15,12 +15,9 @@ using TextTest = EngineTest;
 TEST_F(TextTest, TagsAreReadAndWhatIsNoTagIsShown)
 {
     const std::pair<std::string_view, std::u32string> cases[] = {
-        {"5<sprite name=Soft>", {U'5', 0}},
-        {"<color=#00DD1B>a<size=150%>b</size></color></color>", U"ab"},
-        {"a<br>b->c", U"a\nb\u2192c"},
-        {"<sprite name=x>", U"<sprite name=x>"},
-        {"<size=%>1 < 2", U"<size=%>1 < 2"},
-        {"\xC3\xA9\xC3", U"\u00E9?"},
+        {"5<sprite name=Soft>", {U'5', 0}},  {"<color=#00DD1B>a<size=150%>b</size></color></color>", U"ab"},
+        {"a<br>b->c", U"a\nb\u2192c"},       {"<sprite name=x>", U"<sprite name=x>"},
+        {"<size=%>1 < 2", U"<size=%>1 < 2"}, {"\xC3\xA9\xC3", U"\u00E9?"},
     };
     for (const auto& [source, expected] : cases)
     {
