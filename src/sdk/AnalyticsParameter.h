@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/Names.h"
+
 #include <cstdint>
 #include <string>
 #include <variant>
@@ -16,5 +18,12 @@ struct AnalyticsParameter
 };
 
 using AnalyticsParameters = std::vector<AnalyticsParameter>;
+
+/// Analytics get a member of an enumeration by its name.
+template <Enumeration Enum>
+std::string NameText(Enum value)
+{
+    return std::string(EnumName(value));
+}
 
 } // namespace cellblock
