@@ -20,10 +20,14 @@ public:
 
     void Advance(float deltaTime);
 
+    /// Seconds by which to offset one more figure; no two in a row are close.
+    float NextPhase();
+
 private:
     // An event may stop anything, so a removal leaves a gap until the next frame.
     std::vector<Animation*> _animations;
     std::vector<Animator*> _animators;
+    float _phase = 0;
 };
 
 void RegisterAnimationComponents(ComponentTypes& types);

@@ -29,6 +29,7 @@ public:
     void Advance(float deltaTime);
 
     void Describe(Fields& fields) override;
+    void OnEnable() override;
     void OnDisable() override;
 
 private:
