@@ -61,7 +61,7 @@ void AddTriangle(Surface& surface, int a, int b, int c)
 void AddFace(Surface& surface, const std::vector<Vec3>& corners, Vec3 normal)
 {
     const int first = static_cast<int>(surface.Points.size());
-    for (const Vec3 corner : corners)
+    for (const Vec3& corner : corners)
         surface.Points.push_back({corner, normal});
     for (int i = 2; i < std::ssize(corners); ++i)
         AddTriangle(surface, first, first + i - 1, first + i);
@@ -128,7 +128,7 @@ Surface SweepRectangle(const Profile& profile, Vec2 half, int steps)
     for (const ProfilePoint& end : {profile.front(), profile.back()})
     {
         std::vector<Vec3> face;
-        for (const Vec2 corner : corners)
+        for (const Vec2& corner : corners)
             face.emplace_back(corner.x, end.Position.y, corner.y);
         if (end.Opacity > 0)
             AddFace(surface, face, UP * end.Normal.y);
@@ -178,7 +178,7 @@ Surface Box(Vec3 size, float round, float scale)
     {
         const Vec3 u = axes[(axis + 1) % 3] * half;
         const Vec3 v = axes[(axis + 2) % 3] * half;
-        for (const Vec3 normal : {axes[axis], -axes[axis]})
+        for (const Vec3& normal : {axes[axis], -axes[axis]})
         {
             const Vec3 center = normal * half;
             AddFace(surface, {center - u - v, center + u - v, center + u + v, center - u + v}, normal);
@@ -251,7 +251,7 @@ Surface Tessellate(const Shape& shape, float scale)
         return Lathe({{{size.y, 0}, flat}, {{size.x, 0}, flat}}, sides);
     case ShapeKind::Shade:
         return SweepRectangle({{{}, flat}, {{shape.Round * 0.45f, 0}, flat, 0.8f}, {{shape.Round, 0}, flat, 0}},
-                              Vec2(size.x, size.z) / 2.0f, 3);
+                              Vec2(size.x, size.z) / 2.0f, 2);
     case ShapeKind::Quad:
         break;
     }

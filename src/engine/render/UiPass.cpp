@@ -21,7 +21,7 @@ namespace cellblock
 namespace
 {
 
-constexpr const char* VERTEX_SHADER = R"(#version 300 es
+constexpr const char* VERTEX_SHADER = R"(
 uniform mat4 projection;
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec4 inCoordinates;
@@ -42,8 +42,7 @@ void main()
     gl_Position = projection * vec4(position, 1.0);
 })";
 
-constexpr const char* FRAGMENT_SHADER = R"(#version 300 es
-precision highp float;
+constexpr const char* FRAGMENT_SHADER = R"(
 uniform sampler2D atlas;
 in vec4 coordinates;
 in vec4 tint;
@@ -85,15 +84,6 @@ void main()
 /// The gaps in the atlas keep neighbours apart down to this level.
 constexpr int LAST_MIPMAP = 3;
 
-void Attach(GLuint program, GLenum kind, const char* source)
-{
-    const GLuint shader = glCreateShader(kind);
-    glShaderSource(shader, 1, &source, nullptr);
-    glCompileShader(shader);
-    glAttachShader(program, shader);
-    glDeleteShader(shader);
-}
-
 void Attribute(GLuint location, GLint size, std::size_t offset)
 {
     glEnableVertexAttribArray(location);
@@ -121,22 +111,10 @@ bool IsOutOfView(const Mat4& viewProjection, const ShownElement& shown)
 
 } // namespace
 
-UiPass::UiPass(Content& content)
+UiPass::UiPass(Content& content) : _program(VERTEX_SHADER, FRAGMENT_SHADER)
 {
     LoadAtlas(content);
 
-    _program = glCreateProgram();
-    Attach(_program, GL_VERTEX_SHADER, VERTEX_SHADER);
-    Attach(_program, GL_FRAGMENT_SHADER, FRAGMENT_SHADER);
-    glLinkProgram(_program);
-    GLint linked = GL_FALSE;
-    glGetProgramiv(_program, GL_LINK_STATUS, &linked);
-    if (!linked)
-        throw std::runtime_error("the interface's shader does not compile");
-
-    glGenVertexArrays(1, &_vertexArray);
-    glGenBuffers(1, &_vertexBuffer);
-    glGenBuffers(1, &_indexBuffer);
     glBindVertexArray(_vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
@@ -148,19 +126,10 @@ UiPass::UiPass(Content& content)
     glBindVertexArray(0);
 }
 
-UiPass::~UiPass()
-{
-    glDeleteBuffers(1, &_indexBuffer);
-    glDeleteBuffers(1, &_vertexBuffer);
-    glDeleteVertexArrays(1, &_vertexArray);
-    glDeleteTextures(1, &_texture);
-    glDeleteProgram(_program);
-}
-
 int UiPass::Draw(Engine& engine)
 {
     Gather(engine);
-    glUseProgram(_program);
+    _program.Use();
     glBindVertexArray(_vertexArray);
     Upload();
     glActiveTexture(GL_TEXTURE0);
@@ -198,7 +167,6 @@ void UiPass::LoadAtlas(Content& content)
     if (!pixels)
         throw ContentError(std::string(Atlas::PICTURE_FILE) + ": the file is not a picture");
 
-    glGenTextures(1, &_texture);
     glBindTexture(GL_TEXTURE_2D, _texture);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.get());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, LAST_MIPMAP);
@@ -250,7 +218,7 @@ void UiPass::SetUp(const ShownElement& shown, Engine& engine) const
     const Vec2 screen = engine.GetScreen().Size;
     const Mat4 projection = space == CanvasSpace::Screen ? glm::ortho(0.0f, screen.x, 0.0f, screen.y)
                                                          : engine.Graphics().MainCamera()->ViewProjection();
-    glUniformMatrix4fv(glGetUniformLocation(_program, "projection"), 1, GL_FALSE, &projection[0][0]);
+    _program.Set("projection", projection);
     (space == CanvasSpace::World ? glEnable : glDisable)(GL_DEPTH_TEST);
 
     const bool clips = shown.Clip && space == CanvasSpace::Screen;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/render/GlObject.h"
+#include "engine/render/GlProgram.h"
 #include "engine/ui/UiMesh.h"
 
 #include <vector>
@@ -18,9 +20,6 @@ class UiPass
 public:
     /// Needs a current GL context, as does everything else here.
     explicit UiPass(Content& content);
-    UiPass(const UiPass&) = delete;
-    UiPass& operator=(const UiPass&) = delete;
-    ~UiPass();
 
     /// Returns the number of draw calls.
     int Draw(Engine& engine);
@@ -38,11 +37,11 @@ private:
     void Upload();
     void SetUp(const ShownElement& shown, Engine& engine) const;
 
-    unsigned _program = 0;
-    unsigned _texture = 0;
-    unsigned _vertexArray = 0;
-    unsigned _vertexBuffer = 0;
-    unsigned _indexBuffer = 0;
+    GlProgram _program;
+    GlTexture _texture;
+    GlVertexArray _vertexArray;
+    GlBuffer _vertexBuffer;
+    GlBuffer _indexBuffer;
     std::size_t _indexedQuads = 0;
     UiMesh _mesh;
     std::vector<Batch> _batches;

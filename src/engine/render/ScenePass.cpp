@@ -1,0 +1,159 @@
+#include "engine/render/ScenePass.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/animation/Pose.h"
+#include "engine/base/RandomSource.h"
+#include "engine/graphics/GraphicsWorld.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/render/SceneShaders.h"
+#include "engine/render/Viewpoint.h"
+#include "engine/scene/SceneObject.h"
+
+#include <fmt/format.h>
+
+namespace cellblock
+{
+
+namespace
+{
+
+constexpr int SHADOW_UNIT = 1;
+constexpr int INSTANCE_UNIT = 2;
+
+/// No pose takes a figure farther from its feet, before it is scaled.
+constexpr Vec3 FIGURE_REACH{0.3f, 0.55f, 0.35f};
+
+template <class T>
+const T& Pick(const std::vector<T>& choices, RandomSource& random)
+{
+    return choices[random.Next() % choices.size()];
+}
+
+} // namespace
+
+ScenePass::ScenePass()
+    : _stillProgram(SCENE_VERTEX_SHADER, SCENE_FRAGMENT_SHADER, "#define STILL"),
+      _movingProgram(SCENE_VERTEX_SHADER, SCENE_FRAGMENT_SHADER,
+                     fmt::format("#define TEXTURE_WIDTH {}", InstanceBatches::TEXTURE_WIDTH))
+{
+}
+
+void ScenePass::Prepare(const GraphicsWorld& world, const Viewpoint& view, DrawStats& stats)
+{
+    _instances.Clear();
+    for (const MeshRenderer* renderer : world.Renderers)
+    {
+        if (renderer->Mesh && renderer->Tint.A > 0)
+            AddModel(*renderer, view);
+    }
+    AddParticles(world, view);
+
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_CULL_FACE);
+    glFrontFace(GL_CW);
+    _shadows.Update(_scenery, _scenery.EndFrame(), stats);
+}
+
+void ScenePass::Draw(const Viewpoint& view, DrawStats& stats)
+{
+    glActiveTexture(GL_TEXTURE0 + SHADOW_UNIT);
+    glBindTexture(GL_TEXTURE_2D, _shadows.Texture());
+    glActiveTexture(GL_TEXTURE0 + INSTANCE_UNIT);
+    _instances.Upload();
+    SetUniforms(view);
+
+    _movingProgram.Use();
+    _instances.Draw(MeshPass::Opaque, _movingProgram, stats);
+    _stillProgram.Use();
+    _scenery.Draw(MeshPass::Opaque, view, stats);
+
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+    glDepthMask(GL_FALSE);
+    _scenery.Draw(MeshPass::Translucent, view, stats);
+    _movingProgram.Use();
+    _instances.Draw(MeshPass::Translucent, _movingProgram, stats);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glBindVertexArray(0);
+}
+
+void ScenePass::AddModel(const MeshRenderer& renderer, const Viewpoint& view)
+{
+    const CachedMesh& mesh = _meshes.Get(*renderer.Mesh, renderer.Materials);
+    const Mat4& placement = renderer.Object().WorldMatrix();
+    const bool mayMerge = renderer.Still && renderer.Tint.A >= 1;
+    if (renderer.Mesh->Skeleton)
+        AddFigure(renderer, mesh, view);
+    else if (!mayMerge || !_scenery.Keep(renderer.Serial(), mesh, placement, renderer.Tint))
+        AddIfSeen(mesh, placement, renderer.Tint, PROP_SHEAR, view);
+}
+
+void ScenePass::AddFigure(const MeshRenderer& renderer, const CachedMesh& mesh, const Viewpoint& view)
+{
+    const Model& model = mesh.Source;
+    const Mat4& placement = renderer.Object().WorldMatrix();
+    if (!view.Sees(Bounds{-OnFloor(FIGURE_REACH), FIGURE_REACH}.Transformed(placement)))
+        return;
+
+    const Pose pose = renderer.GetAnimator() ? renderer.GetAnimator()->CurrentPose() : Pose();
+    const Mat4 leaning = view.Lean(placement[3], 1 - pose.Lying) * placement;
+    std::array<Mat4, Rig::MAX_BONES> bones = pose.BoneMatrices(*model.Skeleton);
+    for (Mat4& bone : bones)
+        bone = leaning * bone;
+
+    // Every choice is drawn whether the model has it or not, so a person who changes clothes keeps skin and hair.
+    RandomSource individual(renderer.Serial());
+    Instance instance{bones, renderer.Tint, PROP_SHEAR * pose.Lying};
+    for (std::size_t i = 0; i < Model::MAX_VARIED; ++i)
+    {
+        RandomSource choice(individual.Next());
+        if (i < model.Varied.size())
+            instance.Varied[i] = Pick(model.Varied[i].Choices, choice);
+    }
+
+    _instances.Add(mesh, instance);
+    if (!model.Extras.empty())
+        _instances.Add(_meshes.Get(*Pick(model.Extras, individual)), instance);
+    if (model.Shadow)
+        _instances.Add(_meshes.Get(*model.Shadow), {{&placement, 1}, renderer.Tint});
+}
+
+void ScenePass::AddParticles(const GraphicsWorld& world, const Viewpoint& view)
+{
+    _particles.clear();
+    for (const ParticleSystem* system : world.ParticleSystems)
+        system->Collect(view.Rotation, _particles);
+
+    for (ParticleSystem::Particle& particle : _particles)
+    {
+        // It stands where the shear puts it, but keeps its shape.
+        particle.Placement[3].z += PROP_SHEAR * particle.Placement[3].y;
+        AddIfSeen(_meshes.Get(*particle.Mesh), particle.Placement, particle.Tint, 0, view);
+    }
+}
+
+void ScenePass::AddIfSeen(const CachedMesh& mesh, const Mat4& placement, Color tint, float shear, const Viewpoint& view)
+{
+    if (view.Sees(mesh.Triangles.Extent.Transformed(placement)))
+        _instances.Add(mesh, {{&placement, 1}, tint, shear});
+}
+
+void ScenePass::SetUniforms(const Viewpoint& view) const
+{
+    for (const GlProgram* program : {&_movingProgram, &_stillProgram})
+    {
+        program->Use();
+        program->Set("viewProjection", view.ViewProjection);
+        program->Set("eye", view.Eye);
+        program->Set("sun", TOWARDS_SUN);
+    }
+    _stillProgram.Set("shear", PROP_SHEAR);
+    _stillProgram.Set("worldToShadow", _shadows.WorldToMap());
+    _stillProgram.Set("shadowMap", SHADOW_UNIT);
+    _stillProgram.Set("shadowTexel", _shadows.TexelSize());
+    _movingProgram.Use();
+    _movingProgram.Set("instances", INSTANCE_UNIT);
+}
+
+} // namespace cellblock

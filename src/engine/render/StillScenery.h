@@ -1,0 +1,74 @@
+#pragma once
+
+#include "engine/render/MeshCache.h"
+
+#include <map>
+#include <set>
+
+namespace cellblock
+{
+
+class Viewpoint;
+
+/// The still models of a scene, merged into one mesh for each patch of the ground. Only the patches that a change
+/// touches are merged again.
+class StillScenery
+{
+public:
+    /// Tells of a still model, once in every frame that shows it. False while the model is changing from frame to frame
+    /// and has to be drawn as a moving one.
+    bool Keep(std::uint32_t serial, const CachedMesh& mesh, const Mat4& placement, Color tint);
+
+    /// Drops the models that this frame did not tell of, and merges. Returns where the scenery has changed.
+    Bounds EndFrame();
+
+    /// Round all but the widest pieces, which are ground.
+    Bounds DetailExtent() const;
+
+    void Draw(MeshPass pass, const Viewpoint& view, DrawStats& stats) const;
+
+    /// Draws the opaque patches that reach into a part of the ground.
+    void DrawOver(const Bounds& area, DrawStats& stats) const;
+
+private:
+    enum class PatchKind
+    {
+        Detail,
+        Wide,
+        Translucent,
+    };
+
+    /// The kind, then the row and column: in this order patches are drawn from near to far, and the ground after them.
+    using PatchKey = std::tuple<PatchKind, int, int>;
+
+    struct Patch
+    {
+        GpuMesh Mesh;
+        Bounds Extent;
+    };
+
+    struct Item
+    {
+        const CachedMesh* Mesh = nullptr;
+        Mat4 Placement;
+        Color Tint;
+        int FramesAtRest = 0;
+        bool Seen = true;
+
+        /// For each piece; empty while the item is not merged.
+        std::vector<PatchKey> Patches;
+    };
+
+    static PatchKey PatchOf(const TriangleMesh::Piece& piece, const Mat4& placement);
+    void Merge(Item& item);
+    void Unmerge(Item& item);
+    void Invalidate(const Item& item);
+    void Rebuild();
+
+    std::map<std::uint32_t, Item> _items;
+    std::map<PatchKey, Patch> _patches;
+    std::set<PatchKey> _stale;
+    Bounds _changed;
+};
+
+} // namespace cellblock

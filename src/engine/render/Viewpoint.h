@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/base/Math.h"
+
+#include <array>
+
+namespace cellblock
+{
+
+class Camera;
+struct Bounds;
+
+/// Props are drawn sheared by z += PROP_SHEAR * y, which shows their fronts to a camera that looks steeply down.
+inline constexpr float PROP_SHEAR = 0.3f;
+
+/// The camera as one frame is drawn from it.
+class Viewpoint
+{
+public:
+    const Mat4 ViewProjection;
+    const Vec3 Eye;
+    const Quat Rotation;
+
+    explicit Viewpoint(const Camera& camera);
+
+    /// Whether any of a box may show, once it is sheared.
+    bool Sees(const Bounds& box) const;
+
+    /// Tips a figure that stands at `feet` away from the camera, so that its face shows.
+    Mat4 Lean(Vec3 feet, float share) const;
+
+private:
+    std::array<Vec4, 4> _sides;
+};
+
+} // namespace cellblock
