@@ -1,12 +1,9 @@
 #include "engine/Engine.h"
 
-<<<<<<< HEAD
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/Physics.h"
-=======
 #include "engine/animation/AnimationWorld.h"
 #include "engine/graphics/GraphicsWorld.h"
->>>>>>> ef94641 (Step animation and cameras with the engine)
 #include "engine/scene/Scene.h"
 #include "engine/tween/Tweener.h"
 #include "engine/ui/UiSystem.h"
@@ -17,7 +14,6 @@ namespace cellblock
 Engine::Engine(Content& content, const EngineSetup& setup)
     : _content(content), _clock(setup.StartTime), _random(setup.Seed), _screen(setup.Surface)
 {
-<<<<<<< HEAD
     _physics = std::make_unique<Physics>();
     _navigation = std::make_unique<Navigation>();
     _tweener = std::make_unique<Tweener>(_log);
@@ -25,7 +21,6 @@ Engine::Engine(Content& content, const EngineSetup& setup)
     _scene = std::make_unique<Scene>(_container, content);
     RegisterPhysicsComponents(_scene->Types());
     RegisterNavigationComponents(_scene->Types());
-=======
     _graphics = std::make_unique<GraphicsWorld>();
     _animations = std::make_unique<AnimationWorld>();
     _tweener = std::make_unique<Tweener>(_log);
@@ -33,7 +28,6 @@ Engine::Engine(Content& content, const EngineSetup& setup)
     _scene = std::make_unique<Scene>(_container, content);
     RegisterGraphicsComponents(_scene->Types());
     RegisterAnimationComponents(_scene->Types());
->>>>>>> ef94641 (Step animation and cameras with the engine)
     RegisterUiComponents(_scene->Types());
 }
 

@@ -16,12 +16,9 @@ namespace cellblock
 
 class AnimationWorld;
 class Content;
-<<<<<<< HEAD
 class Navigation;
 class Physics;
-=======
 class GraphicsWorld;
->>>>>>> ef94641 (Step animation and cameras with the engine)
 class Scene;
 class Tweener;
 class UiSystem;
@@ -60,13 +57,10 @@ public:
     Container& GetContainer() { return _container; }
     Scene& GetScene() { return *_scene; }
     UiSystem& GetUi() { return *_ui; }
-<<<<<<< HEAD
     Physics& GetPhysics() { return *_physics; }
     Navigation& GetNavigation() { return *_navigation; }
-=======
     GraphicsWorld& Graphics() { return *_graphics; }
     AnimationWorld& Animations() { return *_animations; }
->>>>>>> ef94641 (Step animation and cameras with the engine)
     Tweener& Tweens() { return *_tweener; }
 
 private:
@@ -77,13 +71,10 @@ private:
     Input _input;
     Screen _screen;
     RealTimeWaits _waits;
-<<<<<<< HEAD
     std::unique_ptr<Physics> _physics;
     std::unique_ptr<Navigation> _navigation;
-=======
     std::unique_ptr<GraphicsWorld> _graphics;
     std::unique_ptr<AnimationWorld> _animations;
->>>>>>> ef94641 (Step animation and cameras with the engine)
     std::unique_ptr<Tweener> _tweener;
     std::unique_ptr<UiSystem> _ui;
     Container _container{*this};
