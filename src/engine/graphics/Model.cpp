@@ -3,7 +3,7 @@
 #include "engine/animation/Rig.h"
 #include "engine/data/Fields.h"
 #include "engine/graphics/Palette.h"
-#include "engine/graphics/ShapeReader.h"
+#include "engine/graphics/PrimitiveReader.h"
 
 #include <fmt/format.h>
 #include <glm/gtc/matrix_transform.hpp>
@@ -78,7 +78,7 @@ private:
 
         Parts parts;
         float depth = 0;
-        if (const auto shape = ReadShape(fields))
+        if (const auto shape = ReadPrimitive(fields))
         {
             style.Form = shape->Form;
             style.Placement = shape->Placement;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/base/Color.h"
-#include "engine/graphics/Shape.h"
+#include "engine/graphics/Primitive.h"
 
 #include <array>
 #include <string>
@@ -18,7 +18,7 @@ struct Rig;
 /// One primitive of a model, in its place and colour.
 struct ModelPart
 {
-    Shape Form;
+    Primitive Form;
     Mat4 Placement{1};
     Color Paint;
 

@@ -42,7 +42,7 @@ void AppendIndices(std::vector<std::uint32_t>& to, std::span<const Index> from, 
 void AddSurface(TriangleMesh& mesh, const Surface& surface, const ModelPart& part, Color paint, MeshVertex vertex)
 {
     const bool isOutline = vertex.Style == Shading::Outline;
-    const bool translucent = paint.A < 1 || part.Form.Kind == ShapeKind::Shade;
+    const bool translucent = paint.A < 1 || part.Form.Kind == PrimitiveKind::Shade;
     std::vector<std::uint32_t>& indices = translucent ? mesh.TranslucentIndices : mesh.OpaqueIndices;
     TriangleMesh::Piece piece{
         static_cast<std::uint32_t>(mesh.Vertices.size()), static_cast<std::uint32_t>(surface.Points.size()),

@@ -1,4 +1,4 @@
-#include "engine/graphics/Shape.h"
+#include "engine/graphics/Primitive.h"
 
 #include <algorithm>
 #include <cmath>
@@ -227,32 +227,32 @@ Profile TorusProfile(float ring, float tube, int sides)
 
 } // namespace
 
-Surface Tessellate(const Shape& shape, float scale)
+Surface Tessellate(const Primitive& shape, float scale)
 {
     const Vec3 size = shape.Size;
     const int sides = shape.Sides > 0 ? shape.Sides : SidesFor(std::max(size.x, size.z) * scale);
     const Vec2 flat{0, 1};
     switch (shape.Kind)
     {
-    case ShapeKind::Box:
+    case PrimitiveKind::Box:
         return Box(size, shape.Round, scale);
-    case ShapeKind::Sphere:
-    case ShapeKind::Dome:
-        return Ellipsoid(size, shape.Kind == ShapeKind::Dome, sides);
-    case ShapeKind::Capsule:
+    case PrimitiveKind::Sphere:
+    case PrimitiveKind::Dome:
+        return Ellipsoid(size, shape.Kind == PrimitiveKind::Dome, sides);
+    case PrimitiveKind::Capsule:
         return Lathe(CapsuleProfile(size, sides), sides);
-    case ShapeKind::Cylinder:
+    case PrimitiveKind::Cylinder:
         return Lathe(CylinderProfile(size, shape.Round), sides);
-    case ShapeKind::Torus:
+    case PrimitiveKind::Torus:
         return Lathe(TorusProfile(size.x, size.y, std::max(4, SidesFor(size.y * scale) - 2)), sides);
-    case ShapeKind::Prism:
+    case PrimitiveKind::Prism:
         return Prism(shape.Corners, size.y, shape.Round);
-    case ShapeKind::Disc:
+    case PrimitiveKind::Disc:
         return Lathe({{{size.y, 0}, flat}, {{size.x, 0}, flat}}, sides);
-    case ShapeKind::Shade:
+    case PrimitiveKind::Shade:
         return SweepRectangle({{{}, flat}, {{shape.Round * 0.45f, 0}, flat, 0.8f}, {{shape.Round, 0}, flat, 0}},
                               Vec2(size.x, size.z) / 2.0f, 2);
-    case ShapeKind::Quad:
+    case PrimitiveKind::Quad:
         break;
     }
 

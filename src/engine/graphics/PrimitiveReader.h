@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/graphics/Shape.h"
+#include "engine/graphics/Primitive.h"
 
 #include <optional>
 
@@ -10,9 +10,9 @@ namespace cellblock
 class Fields;
 
 /// A shape as a model's part writes it.
-struct PlacedShape
+struct PlacedPrimitive
 {
-    Shape Form;
+    Primitive Form;
 
     /// Where the shape lies if it is given by its ends or corners.
     Mat4 Placement{1};
@@ -22,6 +22,6 @@ struct PlacedShape
 };
 
 /// Reads the field that names a shape, and those that go with it; nothing if the part has none.
-std::optional<PlacedShape> ReadShape(Fields& fields);
+std::optional<PlacedPrimitive> ReadPrimitive(Fields& fields);
 
 } // namespace cellblock

@@ -7,7 +7,7 @@
 namespace cellblock
 {
 
-enum class ShapeKind
+enum class PrimitiveKind
 {
     Box,
     Sphere,
@@ -22,9 +22,9 @@ enum class ShapeKind
 };
 
 /// A primitive, centred on the origin with its axis along y.
-struct Shape
+struct Primitive
 {
-    ShapeKind Kind = ShapeKind::Box;
+    PrimitiveKind Kind = PrimitiveKind::Box;
 
     /// Box, quad and shade: the edges. Sphere and dome: the radii. Capsule and cylinder: lower radius, height, upper
     /// radius. Torus: the radii of ring and tube. Disc: outer and inner radius. Prism: the height, in y.
@@ -55,6 +55,6 @@ struct Surface
 };
 
 /// `scale` is how much larger than its own size the shape will be shown.
-Surface Tessellate(const Shape& shape, float scale);
+Surface Tessellate(const Primitive& shape, float scale);
 
 } // namespace cellblock
