@@ -1,9 +1,9 @@
 #include "engine/Engine.h"
 
-#include "engine/navigation/Navigation.h"
-#include "engine/physics/Physics.h"
 #include "engine/animation/AnimationWorld.h"
 #include "engine/graphics/GraphicsWorld.h"
+#include "engine/navigation/Navigation.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/Tweener.h"
 #include "engine/ui/UiSystem.h"
@@ -16,16 +16,13 @@ Engine::Engine(Content& content, const EngineSetup& setup)
 {
     _physics = std::make_unique<Physics>();
     _navigation = std::make_unique<Navigation>();
-    _tweener = std::make_unique<Tweener>(_log);
-    _ui = std::make_unique<UiSystem>(*this);
-    _scene = std::make_unique<Scene>(_container, content);
-    RegisterPhysicsComponents(_scene->Types());
-    RegisterNavigationComponents(_scene->Types());
     _graphics = std::make_unique<GraphicsWorld>();
     _animations = std::make_unique<AnimationWorld>();
     _tweener = std::make_unique<Tweener>(_log);
     _ui = std::make_unique<UiSystem>(*this);
     _scene = std::make_unique<Scene>(_container, content);
+    RegisterPhysicsComponents(_scene->Types());
+    RegisterNavigationComponents(_scene->Types());
     RegisterGraphicsComponents(_scene->Types());
     RegisterAnimationComponents(_scene->Types());
     RegisterUiComponents(_scene->Types());

@@ -43,13 +43,14 @@ void Preview(const Options& options)
 {
     Content content(ContentFolders(options.ContentFolder));
     const std::filesystem::path file = std::filesystem::absolute(options.Template);
-    if (file.extension() == ".json")
-        content.Override("templates/" + options.Template + ".json", Content({file.parent_path()}).ReadFile(file.filename()));
+    const std::string name = file.extension() == ".json" ? "previewed" : options.Template;
+    if (name != options.Template)
+        content.Override("templates/previewed.json", Content({file.parent_path()}).ReadFile(file.filename()));
 
     Engine engine(content, {.Surface = {ParseSize(options.Size)}});
     Scene& scene = engine.GetScene();
     AddCamera(scene, options);
-    scene.Instantiate(content.Load<ObjectDef>(options.Template), scene.Root());
+    scene.Instantiate(content.Load<ObjectDef>(name), scene.Root());
     for (long frame = std::lround(options.Seconds / FRAME); frame > 0; --frame)
         engine.Step(FRAME);
     engine.Step(0);
