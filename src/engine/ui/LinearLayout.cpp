@@ -29,6 +29,7 @@ void LinearLayout::Describe(Fields& fields)
     fields.Optional("padding", _padding);
     fields.Optional("align", _align);
     fields.Optional("fit", _fit);
+    fields.Optional("limit", _limit);
     fields.Check(_axis != Axis::Z, "axis", "must be X or Y");
 }
 
@@ -42,7 +43,7 @@ void LinearLayout::Arrange()
     if (_fit)
     {
         Vec2 size = UiRect().Size();
-        size[axis] = length;
+        size[axis] = std::min(length, _limit);
         UiRect().SetSize(size);
     }
 

@@ -3,6 +3,8 @@
 #include "engine/tween/Tweener.h"
 #include "engine/ui/Layout.h"
 
+#include <limits>
+
 namespace cellblock
 {
 
@@ -22,8 +24,9 @@ private:
     /// Where the line lies in the room that is left: 0 at the start, 1 at the end.
     float _align = 0;
 
-    /// The rectangle takes the line's length.
+    /// The rectangle takes the line's length, up to the limit.
     bool _fit = false;
+    float _limit = std::numeric_limits<float>::max();
 };
 
 } // namespace cellblock

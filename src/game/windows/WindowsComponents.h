@@ -1,0 +1,10 @@
+#pragma once
+
+namespace cellblock
+{
+
+class ComponentTypes;
+
+void RegisterWindowsComponents(ComponentTypes& types);
+
+} // namespace cellblock
