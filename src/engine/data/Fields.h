@@ -78,7 +78,11 @@ void Read(const DataNode& node, const ReadContext& context, std::vector<T>& valu
 {
     values.clear();
     for (const DataNode& item : node.Items())
+    {
+        if (item.IsNull())
+            item.Fail("a list cannot hold null");
         Read(item, context, values.emplace_back());
+    }
 }
 
 /// Fills the authored fields of a record or a component, which lists them once, in its `Describe`:

@@ -176,6 +176,12 @@ inline void SetActive(SceneObject* object, bool active)
         object->SetActive(active);
 }
 
+inline void SetActive(const std::vector<SceneObject*>& objects, bool active)
+{
+    for (SceneObject* object : objects)
+        SetActive(object, active);
+}
+
 /// Switches the object of a component that the content may have left out.
 inline void SetActive(const Component* component, bool active)
 {

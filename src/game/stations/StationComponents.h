@@ -1,0 +1,10 @@
+#pragma once
+
+namespace cellblock
+{
+
+class ComponentTypes;
+
+void RegisterStationComponents(ComponentTypes& types);
+
+} // namespace cellblock
