@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 
 #include "engine/animation/AnimationWorld.h"
+#include "engine/graphics/Camera.h"
 #include "engine/graphics/GraphicsWorld.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/Physics.h"
@@ -26,6 +27,14 @@ Engine::Engine(Content& content, const EngineSetup& setup)
     RegisterGraphicsComponents(_scene->Types());
     RegisterAnimationComponents(_scene->Types());
     RegisterUiComponents(_scene->Types());
+
+    _ui->OnScenePressed.Add([this](Vec2 point) {
+        if (const Camera* camera = _graphics->MainCamera())
+        {
+            const Ray ray = camera->ScreenToRay(point);
+            _physics->PressAlong(ray.Origin, ray.Direction);
+        }
+    });
 }
 
 Engine::~Engine() = default;

@@ -56,6 +56,7 @@ public:
     void SimulateClick() { OnClick(); }
 
     void Describe(Fields& fields) override;
+    void OnLoaded() override { Paint(_interactableColors); }
     void Construct() override;
 
 private:

@@ -89,6 +89,7 @@ void BalanceConfig::Describe(Fields& fields)
     fields.Optional("MainWindowOfferDuration", MainWindowOfferDuration);
     fields.Optional("DelayBetweenOffers", DelayBetweenOffers);
     fields.Optional("OffersCycle", OffersCycle);
+    fields.Optional("PrisonerSeatTime", PrisonerSeatTime);
     fields.Required("PrisonerSpeedK", PrisonerSpeedK);
     fields.Required("StayPointCount", StayPointCount);
     fields.Required("StayPointCountExpand", StayPointCountExpand);

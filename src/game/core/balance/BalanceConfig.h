@@ -119,6 +119,9 @@ struct BalanceConfig
     float MainWindowOfferDuration = 60;
     float DelayBetweenOffers = 30;
     float OffersCycle = 60;
+
+    /// The time in a cell that the upgrade window shows a room's speed as shortening.
+    float PrisonerSeatTime = 12;
     float PrisonerSpeedK = 0;
     int StayPointCount = 0;
     int StayPointCountExpand = 0;
