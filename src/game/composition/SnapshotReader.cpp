@@ -51,7 +51,12 @@ bool IsHireCount(GameParamType type)
 
 GameParamsData ReadParam(const DataNode& node)
 {
-    return {ReadMember<GameParamType>(node.Get("Type")), ReadFloat(node.Get("Value"))};
+    const DataNode value = node.Get("Value");
+    const GameParamsData param{ReadMember<GameParamType>(node.Get("Type")), ReadFloat(value)};
+    const bool isLevel = param.Type == GameParamType::Level || param.Type == GameParamType::PlayerLevel;
+    if (isLevel && (param.Value < 1 || param.Value > MAX_COUNTER))
+        value.Fail("there is no such level");
+    return param;
 }
 
 TaskData ReadTask(const DataNode& node)

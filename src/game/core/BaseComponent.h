@@ -18,6 +18,12 @@ public:
 
 protected:
     void End() { OnEnd.Raise(); }
+
+    template <class T>
+    T& Get() const
+    {
+        return GetContainer().Resolve<T>();
+    }
 };
 
 } // namespace cellblock

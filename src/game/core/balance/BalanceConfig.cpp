@@ -74,6 +74,7 @@ void BalanceConfig::Describe(Fields& fields)
 {
     fields.Required("StartSoft", StartSoft);
     fields.Required("MaxLevels", MaxLevels);
+    fields.Check(MaxLevels >= 1, "MaxLevels", "must be 1 or more");
     fields.Required("CollectDelay", CollectDelay);
     fields.Required("DecreaseCollectDelayK", DecreaseCollectDelayK);
     fields.Required("MinCollectDelay", MinCollectDelay);
@@ -115,6 +116,7 @@ void BalanceConfig::Describe(Fields& fields)
     fields.Required("Boosts", Boosts);
     fields.Required("Tasks", Tasks);
     fields.Required("Ranks", Ranks);
+    fields.Check(!Ranks.empty(), "Ranks", "there must be at least one");
     fields.Optional("SwatMissionSettings", SwatMissionSettings);
     fields.Optional("InterstitialRepeatConfig", InterstitialRepeatConfig);
     fields.Optional("RewardCaseConfig", RewardCaseConfig);

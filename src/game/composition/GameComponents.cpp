@@ -1,0 +1,24 @@
+#include "game/composition/GameComponents.h"
+
+#include "engine/scene/ComponentTypes.h"
+#include "game/core/ConnectionSystem.h"
+#include "game/core/LevelView.h"
+#include "game/core/RoomEnterListener.h"
+#include "game/core/SceneData.h"
+#include "game/core/TaskTargetPoint.h"
+#include "game/progression/CameraLook.h"
+#include "game/ui_framework/UiFrameworkComponents.h"
+#include "sdk/AdCard.h"
+
+namespace cellblock
+{
+
+void RegisterGameComponents(ComponentTypes& types)
+{
+    types.Add<AdCard>();
+    types.Add<ConnectionSystem, LevelView, RoomEnterListener, SceneData, TaskTargetPoint>();
+    types.Add<CameraLook>();
+    RegisterUiFrameworkComponents(types);
+}
+
+} // namespace cellblock
