@@ -25,6 +25,9 @@ constexpr int ATLAS_WIDTH = 2048;
 /// Keeps neighbours out of each other in the smaller mipmaps.
 constexpr int GAP = 8;
 
+/// In ems. The font's own space is so narrow that outlined words touch.
+constexpr float SPACE_WIDTH = 0.27f;
+
 constexpr std::pair<char32_t, char32_t> CHARACTERS[] = {{0x20, 0x7E}, {0xA1, 0xFF}, {0x2018, 0x2026}};
 
 /// A picture to pack, and the place in the index that is to say where it went.
@@ -41,7 +44,7 @@ void AddGlyph(char32_t character, BakedGlyph glyph, Json& index, std::vector<Ent
     entries.push_back({std::move(glyph.Field), Json::json_pointer("/glyphs") / glyphs.size() / "area"});
     glyphs.push_back({{"code", static_cast<int>(character)},
                       {"bounds", {bounds.x, bounds.y, bounds.z, bounds.w}},
-                      {"advance", glyph.Advance}});
+                      {"advance", character == U' ' ? SPACE_WIDTH : glyph.Advance}});
 }
 
 void AddFont(const Font& font, Json& index, std::vector<Entry>& entries)
