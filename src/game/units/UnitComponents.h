@@ -1,0 +1,10 @@
+#pragma once
+
+namespace cellblock
+{
+
+class ComponentTypes;
+
+void RegisterUnitComponents(ComponentTypes& types);
+
+} // namespace cellblock

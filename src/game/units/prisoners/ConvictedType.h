@@ -1,0 +1,14 @@
+#pragma once
+
+namespace cellblock
+{
+
+/// A convict's verdict.
+enum class ConvictedType
+{
+    None,
+    Convicted,
+    Justified,
+};
+
+} // namespace cellblock

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "game/units/staff/OrderCourier.h"
+
+namespace cellblock
+{
+
+class PoliceCarPoint;
+
+/// Fills the orders of the police cars.
+class AIPolicemanClerk final : public OrderCourier<PoliceCarPoint>
+{
+private:
+    void Deliver(PoliceCarPoint& point) override;
+};
+
+extern template class OrderCourier<PoliceCarPoint>;
+
+} // namespace cellblock

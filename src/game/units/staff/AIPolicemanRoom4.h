@@ -1,0 +1,19 @@
+#pragma once
+
+#include "game/units/staff/OrderCourier.h"
+
+namespace cellblock
+{
+
+class VisitorPoint;
+
+/// Brings the visitors what they have ordered.
+class AIPolicemanRoom4 final : public OrderCourier<VisitorPoint>
+{
+private:
+    void Deliver(VisitorPoint& point) override;
+};
+
+extern template class OrderCourier<VisitorPoint>;
+
+} // namespace cellblock

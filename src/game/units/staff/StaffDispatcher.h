@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/container/Injectable.h"
+
+#include <vector>
+
+namespace cellblock
+{
+
+class AIPolicemanSecurity;
+class AIUnit;
+class PointsFactory;
+class PoliceCarPoint;
+class Random;
+class UnitFactory;
+class VisitorPoint;
+
+template <class Point>
+class OrderCourier;
+
+/// Brings free staff and open work together: security policemen and waiting prisoners, clerks and police cars,
+/// room-4 policemen and visitors.
+class StaffDispatcher final : public Injectable
+{
+public:
+    using Injectable::Injectable;
+
+    /// Listens for prisoners who sit down.
+    void Init();
+    void ConnectStations();
+
+    /// Stops listening to the level's stations and staff.
+    void Disconnect();
+
+    /// Whether any prisoner waits on a seat.
+    bool HaveCriminal() const;
+
+    // Each of these looks for work for one who is free.
+    void OnPolicemanFree(AIPolicemanSecurity& policeman);
+    void OnClerkFree(OrderCourier<PoliceCarPoint>& clerk);
+    void OnPolicemanRoom4Free(OrderCourier<VisitorPoint>& policeman);
+
+private:
+    void OnUnitChangeOwner(AIUnit& unit);
+    void OnCycleComplete(PoliceCarPoint& point);
+    void OnVisitorCame(VisitorPoint& point);
+    void OnFreeJudge();
+    void Send(OrderCourier<PoliceCarPoint>& clerk, PoliceCarPoint& point);
+    static void Send(OrderCourier<VisitorPoint>& policeman, VisitorPoint& point);
+
+    Inject<UnitFactory> _unitFactory{this};
+    Inject<PointsFactory> _pointsFactory{this};
+    Inject<Random> _random{this};
+    std::vector<PoliceCarPoint*> _carPoints;
+    std::vector<VisitorPoint*> _visitorPoints;
+};
+
+} // namespace cellblock
