@@ -70,6 +70,11 @@ float NavMeshAgent::RemainingDistance()
     return _route.RemainingLength();
 }
 
+bool NavMeshAgent::IsWithin(float distance)
+{
+    return glm::distance(Position(), _route.Goal()) < distance && _route.RemainingLength() < distance;
+}
+
 Vec3 NavMeshAgent::SteeringTarget()
 {
     FollowObject();

@@ -41,6 +41,9 @@ public:
     /// Along the path.
     float RemainingDistance();
 
+    /// Whether the remaining distance is below a limit. From afar this costs far less than measuring it.
+    bool IsWithin(float distance);
+
     /// The next corner of the path.
     Vec3 SteeringTarget();
     Vec3 Velocity() const { return _velocity; }

@@ -3,7 +3,6 @@
 #include "engine/base/Event.h"
 #include "engine/base/Math.h"
 #include "engine/container/Injectable.h"
-#include "game/core/GameParamType.h"
 #include "game/core/ITickableSystem.h"
 #include "game/core/UnitSkinType.h"
 #include "game/core/UnitType.h"
@@ -32,13 +31,15 @@ class IUnitOwner;
 class LevelSystem;
 class PlayerView;
 class PointsFactory;
-class PrisonerSeatsPoint;
 class PrisonerSeatView;
 class Random;
 class SceneData;
 class SceneObject;
 struct BalanceConfig;
 struct UnitConfig;
+
+template <class T>
+class ComponentPool;
 
 /// Spawns, lists, ticks and despawns every AI unit and every member of staff. A spawn that finds no room, no seat or
 /// no balance row gives null or does nothing.
@@ -116,10 +117,8 @@ private:
     const UnitConfig* FirstConfig(UnitSkinType skin) const;
     const UnitConfig* RandomConfig(UnitSkinType skin) const;
     AIUnit& Spawn(const UnitConfig& config, const SceneObject& from, Vec3 target);
-    void Hook(AIUnit& unit);
     AIUnit& SpawnInZone(int zone, const UnitConfig& config, const SceneObject& from, Vec3 target);
-    float ZoneCapacity(GameParamType type) const;
-    PrisonerSeatsPoint* FindFreeSeats() const;
+    int& ZoneCount(int zone) { return _zoneCounts[zone == 2 ? 1 : 0]; }
     bool HasQueueRoom(UnitSkinType skin, int registerPlaceId) const;
     int CountOf(UnitSkinType skin) const;
     void ShowEntryOnce();
@@ -143,6 +142,7 @@ private:
     Inject<GameCamera> _gameCamera{this};
     Inject<GameParamFactory> _params{this};
     Inject<Random> _random{this};
+    Inject<ComponentPool<AIUnit>> _unitsPool{this};
 
     Units _units;
     std::vector<AIPolicemanSecurity*> _policemanSecurities;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Event.h"
+#include "engine/base/Math.h"
 #include "game/core/BaseView.h"
 #include "game/core/GameParam.h"
 #include "game/core/GameProgress.h"

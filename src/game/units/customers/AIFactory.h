@@ -10,7 +10,11 @@ namespace cellblock
 
 class AIAssistant;
 class AICustomer;
+class BaseUnitView;
 class CollectableItemsFactory;
+
+template <class T>
+class ComponentPool;
 
 /// Spawns and ticks customers and their assistants. A game that has any must bind it and their two pools.
 class AIFactory final : public Injectable, public ITickableSystem
@@ -28,8 +32,11 @@ public:
 
 private:
     Inject<CollectableItemsFactory> _items{this};
+    Inject<ComponentPool<AICustomer>> _customerPool{this};
+    Inject<ComponentPool<AIAssistant>> _assistantPool{this};
     std::vector<AICustomer*> _customers;
     std::vector<AIAssistant*> _assistants;
+    std::vector<BaseUnitView*> _ticking;
 };
 
 } // namespace cellblock

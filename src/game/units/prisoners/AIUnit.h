@@ -232,10 +232,16 @@ private:
     void OnPlayerTouch(Collider& other);
     void OnPlayerLetGo();
     void Take();
-    bool TakeCellSeat(BasePrisonCell& cell);
+
+    /// Null if the cell has none free.
+    const PrisonerSeatView* TakeCellSeat(BasePrisonCell& cell);
     void TakeCellPose(const PrisonerSeatView& seat);
     void Teleport(Vec3 position, Quat localRotation);
-    float CellTime(float base) const;
+    void TeleportToSeat();
+    float CellTime() const;
+
+    /// A time in the cell, less what the upgrades save.
+    float Shortened(float seconds) const;
     bool IsRoom3TutorialRunning() const;
     void PlayProgress();
     void OnCountdownFinished();
@@ -243,7 +249,6 @@ private:
     void ComeOutOfCell();
 
     // AIUnitAggression.cpp
-    void TeleportToSeat();
     void ResumeCellTime();
 
     // AIUnitConvict.cpp

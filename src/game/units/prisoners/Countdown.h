@@ -36,6 +36,8 @@ public:
 
     /// Runs on from where it stands.
     void Play();
+
+    /// Hides the bar too.
     void Pause();
 
 private:

@@ -51,9 +51,9 @@ public:
     bool HaveCriminal() const { return _dispatcher.HaveCriminal(); }
 
 private:
-    /// Spawns what one level of a count stands for.
-    void Hire(GameParamType type, bool activatePoliceman);
-    void Enlist(StaffUnit& unit, UnitType unitType, const PoliceSpawnPoint& post, bool activatePoliceman);
+    /// Spawns what one level of a count stands for; false if nobody came.
+    bool Hire(GameParamType type, bool activatePoliceman);
+    void Enlist(StaffUnit& unit, const PoliceSpawnPoint& post, bool activatePoliceman);
     std::vector<StaffUnit*> StaffOf(UnitType unitType) const;
     void ApplySpeed(UnitType unitType);
     void ApplyCapacity();

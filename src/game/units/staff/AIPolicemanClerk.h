@@ -14,6 +14,4 @@ private:
     void Deliver(PoliceCarPoint& point) override;
 };
 
-extern template class OrderCourier<PoliceCarPoint>;
-
 } // namespace cellblock

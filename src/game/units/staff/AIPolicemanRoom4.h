@@ -14,6 +14,4 @@ private:
     void Deliver(VisitorPoint& point) override;
 };
 
-extern template class OrderCourier<VisitorPoint>;
-
 } // namespace cellblock

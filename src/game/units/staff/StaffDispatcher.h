@@ -9,6 +9,7 @@ namespace cellblock
 
 class AIPolicemanSecurity;
 class AIUnit;
+class JudgePoint;
 class PointsFactory;
 class PoliceCarPoint;
 class Random;
@@ -51,6 +52,7 @@ private:
     Inject<UnitFactory> _unitFactory{this};
     Inject<PointsFactory> _pointsFactory{this};
     Inject<Random> _random{this};
+    std::vector<JudgePoint*> _judges;
     std::vector<PoliceCarPoint*> _carPoints;
     std::vector<VisitorPoint*> _visitorPoints;
 };
