@@ -9,11 +9,12 @@ namespace
 {
 
 /// Narrow and deep, like the view of a phone.
-constexpr Vec2 PATCH_SIZE{2.4f, 3.8f};
+constexpr Vec2 PATCH_SIZE{3.5f, 6.7f};
 
 /// Translucent pieces are few, so their patches are this many times larger.
 constexpr float TRANSLUCENT_PATCH_SCALE = 3;
 constexpr float WIDE_PIECE = 2.5f;
+constexpr float FLAT = 0.02f;
 constexpr int FRAMES_TO_SETTLE = 10;
 
 } // namespace
@@ -58,7 +59,7 @@ Bounds StillScenery::DetailExtent() const
     Bounds extent;
     for (const auto& [key, patch] : _patches)
     {
-        if (std::get<PatchKind>(key) == PatchKind::Detail)
+        if (std::get<PatchKind>(key) == PatchKind::Detail && patch.Extent.Max.y > FLAT)
             extent.Add(patch.Extent);
     }
     return extent;

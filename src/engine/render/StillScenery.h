@@ -22,7 +22,7 @@ public:
     /// Drops the models that this frame did not tell of, and merges. Returns where the scenery has changed.
     Bounds EndFrame();
 
-    /// Round all but the widest pieces, which are ground.
+    /// Round all that stands out of the ground.
     Bounds DetailExtent() const;
 
     void Draw(MeshPass pass, const Viewpoint& view, DrawStats& stats) const;

@@ -1,0 +1,103 @@
+#include "engine/render/Renderer.h"
+
+#include "app/host/HostOptions.h"
+#include "app/host/Window.h"
+#include "engine/Engine.h"
+#include "engine/data/Content.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/scene/ObjectDef.h"
+#include "engine/scene/Scene.h"
+
+#include <gmock/gmock.h>
+
+namespace cellblock
+{
+
+namespace
+{
+
+/// A white floor seen from above, with a red post and a blue ball on it.
+class RendererTest : public testing::Test
+{
+protected:
+    RendererTest()
+    {
+        _content.Override("models/floor.json", R"({"parts": [{"quad": [9, 9]}]})");
+        _content.Override("models/post.json", R"({"parts": [{"box": [0.4, 1, 0.4], "on": 0, "color": "#FF0000"}]})");
+        _content.Override("models/ball.json", R"({"parts": [{"sphere": 0.2, "color": "#0000FF"}]})");
+        _content.Override("templates/ball.json", R"({"name": "Ball", "position": [0, 0, -1.5],
+                                                     "components": {"MeshRenderer": {"model": "ball"}}})");
+        _content.Override("templates/stage.json", R"({"children": [{"template": "ball"},
+            {"name": "Eye", "position": [0, 5, 0], "rotation": [90, 0, 0], "components": {"Camera": {}}},
+            {"components": {"MeshRenderer": {"model": "floor", "still": true}}},
+            {"name": "Post", "components": {"MeshRenderer": {"model": "post", "still": true}}}]})");
+        _stage = &Add("stage");
+    }
+
+    SceneObject& Add(std::string_view name)
+    {
+        return _engine.GetScene().Instantiate(_content.Load<ObjectDef>(name), _engine.GetScene().Root());
+    }
+
+    glm::ivec3 ColorAt(Vec3 point)
+    {
+        _renderer.Draw(_engine);
+        const Screenshot shot = _renderer.Capture();
+        const glm::ivec2 pixel = _stage->GetComponentInChildren<Camera>()->WorldToScreen(point);
+        const std::uint8_t* rgb = &shot.Pixels[((shot.Size.y - 1 - pixel.y) * shot.Size.x + pixel.x) * 3];
+        return {rgb[0], rgb[1], rgb[2]};
+    }
+
+    Content _content{ContentFolders()};
+    Engine _engine{_content, {.Surface = {{200, 200}}}};
+    Window _context{Window::Offscreen()};
+    Renderer _renderer{_content};
+    SceneObject* _stage = nullptr;
+};
+
+} // namespace
+
+TEST_F(RendererTest, AStillThingTakesItsShadowAlongWhenItIsSwitchedOrMoved)
+{
+    const Vec3 besidePost{0.5f, 0, 0.05f};
+    SceneObject& post = *_stage->Find("Post");
+    EXPECT_LT(ColorAt({}).g, 60);
+    EXPECT_THAT(ColorAt(besidePost).r, testing::AllOf(testing::Gt(180), testing::Lt(230)));
+
+    post.SetActive(false);
+    EXPECT_EQ(ColorAt({}), glm::ivec3(255));
+    EXPECT_EQ(ColorAt(besidePost), glm::ivec3(255));
+
+    post.SetActive(true);
+    EXPECT_LT(ColorAt(besidePost).r, 230);
+
+    post.SetPosition({0, 0, 1});
+    EXPECT_LT(ColorAt({0, 0, 1.2f}).g, 60);
+    EXPECT_EQ(ColorAt(besidePost), glm::ivec3(255));
+    for (int frame = 0; frame < 15; ++frame)
+        _renderer.Draw(_engine);
+    EXPECT_LT(ColorAt(besidePost + FORWARD).r, 230);
+}
+
+TEST_F(RendererTest, CopiesShareADrawCallAndWhatIsOutOfViewCostsNothing)
+{
+    _renderer.Draw(_engine);
+    const DrawStats before = _renderer.Draw(_engine);
+    Add("ball").SetPosition({40, 0, 0});
+    EXPECT_EQ(_renderer.Draw(_engine).Triangles, before.Triangles);
+
+    for (int i = 0; i < 200; ++i)
+        Add("ball");
+    Add("ball").SetPosition({-2, 0, 0});
+    EXPECT_EQ(_renderer.Draw(_engine).DrawCalls, before.DrawCalls);
+    EXPECT_LT(ColorAt({-2, 0, 0}).r, 60);
+}
+
+TEST_F(RendererTest, ATintFadesAModel)
+{
+    _stage->Find("Ball")->GetComponent<MeshRenderer>()->Tint.A = 0.5f;
+    EXPECT_NEAR(ColorAt({0, 0, -1.5f}).r, 128, 20);
+}
+
+} // namespace cellblock

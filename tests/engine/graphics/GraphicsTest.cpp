@@ -1,0 +1,151 @@
+#include "engine/data/ContentError.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/FollowCamera.h"
+#include "engine/graphics/Model.h"
+#include "engine/graphics/Palette.h"
+#include "engine/graphics/ParticleSystem.h"
+#include "engine/graphics/TriangleMesh.h"
+#include "support/EngineTest.h"
+
+#include <numbers>
+
+namespace cellblock
+{
+
+namespace
+{
+
+class GraphicsTest : public EngineTest
+{
+protected:
+    TriangleMesh Build(const std::string& part, const Palette& palette = {})
+    {
+        return TriangleMesh::Build(Model(DataNode::Parse("m.json", R"({"parts": [)" + part + "]}"), _content), palette);
+    }
+
+    static std::size_t Alive(const ParticleSystem& system)
+    {
+        std::vector<ParticleSystem::Particle> particles;
+        system.Collect(NO_ROTATION, particles);
+        return particles.size();
+    }
+};
+
+/// Comes out right only if the mesh is closed and every triangle faces outwards.
+float Volume(const TriangleMesh& mesh)
+{
+    float volume = 0;
+    for (std::size_t i = 0; i < mesh.OpaqueIndices.size(); i += 3)
+    {
+        const auto corner = [&](std::size_t n) { return mesh.Vertices[mesh.OpaqueIndices[i + n]].Position + 3.0f; };
+        volume += glm::dot(corner(0), glm::cross(corner(1), corner(2))) / 6;
+    }
+    return volume;
+}
+
+} // namespace
+
+TEST_F(GraphicsTest, SolidsAreClosedAndFaceOutwards)
+{
+    constexpr float PI = std::numbers::pi_v<float>;
+    const std::pair<std::string, float> cases[] = {
+        {R"({"box": [1, 2, 3]})", 6},
+        {R"({"box": [1, 2, 3], "round": 0.05})", 6},
+        {R"({"sphere": [1, 2, 1]})", 8 * PI / 3},
+        {R"({"dome": 1})", 2 * PI / 3},
+        {R"({"limb": [1, 0, 0, 0, 2, 0, 0]})", 10 * PI / 3},
+        {R"({"rod": [1, 0, 2, 0, 0, 0, 0]})", 2 * PI},
+        {R"({"cone": [1, 3]})", PI},
+        {R"({"torus": [2, 1]})", 4 * PI * PI},
+        {R"({"prism": [2, 1, 0, 0, 1, -1, 0, 0, -1]})", 4},
+        {R"({"box": [1, 1, 1], "at": [2, 0, 0], "repeat": [3, 0, 2, 0], "mirror": "x"})", 6},
+    };
+    for (const auto& [part, volume] : cases)
+        EXPECT_NEAR(Volume(Build(part)), volume, volume * 0.03f) << part;
+}
+
+TEST_F(GraphicsTest, APaletteReachesTheNamedColoursOfAnIncludedModel)
+{
+    _content.Override("models/inner.json",
+                      R"({"colors": {"suit": "#FF0000"}, "parts": [{"sphere": 1, "color": "suit"}]})");
+    EXPECT_EQ(Build(R"({"model": "inner"})").Vertices[0].Paint, glm::u8vec4(255, 0, 0, 255));
+    EXPECT_EQ(Build(R"({"model": "inner", "colors": {"suit": "#00FF00"}})").Vertices[0].Paint,
+              glm::u8vec4(0, 255, 0, 255));
+    EXPECT_EQ(Build(R"({"model": "inner"})", {{{"suit", {0, 0, 1}}}}).Vertices[0].Paint, glm::u8vec4(0, 0, 255, 255));
+}
+
+TEST_F(GraphicsTest, BrokenPartsAreRefused)
+{
+    for (const char* part : {R"({})", R"({"box": [1, 1]})", R"({"sphere": 0})", R"({"sphere": 1, "color": "none"})",
+                             R"({"sphere": 1, "bone": "Head"})", R"({"sphere": 1, "box": [1, 1, 1]})",
+                             R"({"sphere": 1, "repeat": [[999, 1, 0, 0], [999, 0, 1, 0]]})"})
+    {
+        EXPECT_THROW(Build(part), ContentError) << part;
+    }
+}
+
+TEST_F(GraphicsTest, ScreenAndWorldAgreeAndNoWindowCutsTheSidesOff)
+{
+    const Camera& camera =
+        *Spawn(R"({"position": [0, 4.2, -2.4], "rotation": [57, 0, 0], "components": {"Camera": {}}})")
+             .GetComponent<Camera>();
+    const Vec3 point{1.2f, 0, 1};
+    for (const Vec2& size : {Vec2(540, 1170), Vec2(300, 1170), Vec2(1600, 900)})
+    {
+        _engine.GetScreen().Size = size;
+        const Vec2 pixel = camera.WorldToScreen(point);
+        EXPECT_TRUE((Rect{size / 2.0f, size / 2.0f}.Contains(pixel)));
+
+        const Ray ray = camera.ScreenToRay(pixel);
+        EXPECT_THAT(ray.Origin + ray.Direction * glm::distance(ray.Origin, point), IsNear(point, 1e-3f));
+    }
+}
+
+TEST_F(GraphicsTest, TheFollowCameraStaysWhereItIsPutAndResumesWithoutAJump)
+{
+    SceneObject& rig = Spawn(R"({"children": [{"name": "Target", "position": [3, 0, 0]},
+        {"name": "Eye", "components": {"Camera": {}}},
+        {"name": "Follower", "components": {"FollowCamera": {"follow": "Target", "offset": [0, 4, 0]}}}]})");
+    FollowCamera& follower = *rig.GetComponentInChildren<FollowCamera>();
+    const SceneObject& eye = *rig.Find("Eye");
+    Run(FRAME);
+    EXPECT_THAT(eye.Position(), IsNear(Vec3(3, 4, 0), 1e-4f));
+
+    follower.Follow = nullptr;
+    follower.FieldOfView = 40;
+    follower.Object().SetPosition({4, 4, 0});
+    Run(1);
+    EXPECT_THAT(eye.Position(), IsNear(Vec3(4, 4, 0), 1e-4f));
+    EXPECT_EQ(eye.GetComponent<Camera>()->FieldOfView, 40);
+
+    follower.Follow = rig.Find("Target");
+    Run(FRAME);
+    EXPECT_GT(eye.Position().x, 3.8f);
+    Run(2);
+    EXPECT_THAT(eye.Position(), IsNear(Vec3(3, 4, 0), 1e-3f));
+}
+
+TEST_F(GraphicsTest, ABurstEndsByItselfAndAStoppedLoopDiesOut)
+{
+    _content.Override("models/dot.json", R"({"parts": [{"disc": 1}]})");
+    const auto systems = Spawn(R"({"components": {
+        "ParticleSystem": {"emitters": [{"model": "dot", "count": 10}]},
+        "ParticleSystem#loop": {"loop": true, "playOnEnable": true, "emitters": [{"model": "dot", "count": 10}]}}})")
+                             .GetComponentsInChildren<ParticleSystem>();
+    EXPECT_EQ(Alive(*systems[0]), 0u);
+    systems[0]->Play();
+    EXPECT_EQ(Alive(*systems[0]), 10u);
+
+    Run(2.05f);
+    EXPECT_EQ(Alive(*systems[0]), 0u);
+    EXPECT_FALSE(systems[0]->IsPlaying());
+    EXPECT_EQ(Alive(*systems[1]), 10u);
+
+    systems[1]->Stop();
+    Run(0.5f);
+    EXPECT_EQ(Alive(*systems[1]), 5u);
+    Run(0.5f);
+    EXPECT_EQ(Alive(*systems[1]), 0u);
+}
+
+} // namespace cellblock
