@@ -39,6 +39,15 @@ void AddCamera(Scene& scene, const Options& options)
     object.AddComponent<Camera>().FieldOfView = options.FieldOfView;
 }
 
+/// The game's components need a whole game round them, and add nothing to the picture.
+void KeepEngineComponents(ObjectDef& object, const ComponentTypes& types)
+{
+    std::erase_if(object.Components,
+                  [&](const ComponentDef& component) { return !types.Create(component.TypeName()); });
+    for (ObjectDef& child : object.Children)
+        KeepEngineComponents(child, types);
+}
+
 void Preview(const Options& options)
 {
     Content content(ContentFolders(options.ContentFolder));
@@ -47,10 +56,12 @@ void Preview(const Options& options)
     if (name != options.Template)
         content.Override("templates/previewed.json", Content({file.parent_path()}).ReadFile(file.filename()));
 
+    ObjectDef definition = content.Load<ObjectDef>(name);
     Engine engine(content, {.Surface = {ParseSize(options.Size)}});
     Scene& scene = engine.GetScene();
     AddCamera(scene, options);
-    scene.Instantiate(content.Load<ObjectDef>(name), scene.Root());
+    KeepEngineComponents(definition, scene.Types());
+    scene.Instantiate(definition, scene.Root());
     for (long frame = std::lround(options.Seconds / FRAME); frame > 0; --frame)
         engine.Step(FRAME);
     engine.Step(0);
