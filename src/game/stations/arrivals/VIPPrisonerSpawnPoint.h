@@ -1,13 +1,13 @@
 #pragma once
 
 #include "game/core/GameFlag.h"
+#include "game/services/ads/RewardedAd.h"
 #include "game/stations/base/BasePointView.h"
 
 namespace cellblock
 {
 
 class AIUnit;
-class AdSystem;
 class BaseButton;
 class CameraLook;
 class GameFlags;
@@ -53,7 +53,7 @@ private:
     CameraLook* _cameraLook = nullptr;
 
     Inject<UnitFactory> _units{this};
-    Inject<AdSystem> _adSystem{this};
+    RewardedAd _ad{this};
     Inject<PlayerView> _player{this};
     Inject<GameResources> _gameResources{this};
     Inject<GameFlags> _flags{this};

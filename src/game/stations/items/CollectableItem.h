@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Event.h"
+#include "engine/base/Math.h"
 #include "engine/tween/Tween.h"
 #include "game/core/BaseView.h"
 #include "game/core/GameParamType.h"

@@ -4,11 +4,11 @@
 #include "engine/base/Math.h"
 #include "engine/tween/Tween.h"
 #include "game/core/BaseView.h"
+#include "game/services/ads/RewardedAd.h"
 
 namespace cellblock
 {
 
-class AdSystem;
 class BaseButton;
 class CameraLook;
 struct BalanceConfig;
@@ -51,7 +51,7 @@ private:
     CameraLook* _cameraLook = nullptr;
 
     Inject<BalanceConfig> _balance{this};
-    Inject<AdSystem> _adSystem{this};
+    RewardedAd _ad{this};
     Inject<GameSystem> _gameSystem{this};
     Inject<WindowsSystem> _windows{this};
     Inject<GameFlags> _flags{this};

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "game/core/SoftReceivedPlace.h"
+#include "game/services/ads/RewardedAd.h"
 #include "game/stations/base/PayingPoint.h"
 
 namespace cellblock
 {
 
-class AdSystem;
 class CollectableItemsFactory;
 class WindowsSystem;
 
@@ -38,7 +38,7 @@ private:
 
     Inject<CollectableItemsFactory> _items{this};
     Inject<WindowsSystem> _windows{this};
-    Inject<AdSystem> _adSystem{this};
+    RewardedAd _ad{this};
     GameProgress* _rewardTime = nullptr;
     int _rewardCount = 0;
     int _currentReward = 0;

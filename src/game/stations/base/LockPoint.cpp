@@ -1,0 +1,40 @@
+#include "game/stations/base/LockPoint.h"
+
+#include "engine/scene/SceneObject.h"
+#include "game/ui_framework/UIFactory.h"
+#include "game/units/player/PlayerView.h"
+
+#include <utility>
+
+namespace cellblock
+{
+
+namespace
+{
+
+constexpr float PANEL_HEIGHT = 0.6f;
+
+} // namespace
+
+void LockPoint::OnStart()
+{
+    OnPlayerEnter.Add(this, &LockPoint::OpenPanel);
+    OnPlayerExit.Add(this, &LockPoint::ClosePanel);
+
+    // A lock that opens under the player's feet reports no exit.
+    OnInteractiveDisable.Add(this, [this] { std::exchange(_closePanelAction, {})(); });
+}
+
+void LockPoint::OpenPanel()
+{
+    _playerView->SetIsPlayerEnterFlag(true);
+    _closePanelAction = _uiFactory->OpenKeepPlayingPanel(Object().Position() + UP * PANEL_HEIGHT, _needLevel);
+}
+
+void LockPoint::ClosePanel()
+{
+    _playerView->SetIsPlayerEnterFlag(false);
+    std::exchange(_closePanelAction, {})();
+}
+
+} // namespace cellblock
