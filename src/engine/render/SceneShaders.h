@@ -57,7 +57,7 @@ void main()
     float specular = pow(max(dot(n, normalize(sun + view)), 0.0), 32.0);
     float fresnel = pow(1.0 - clamp(dot(n, view), 0.0, 0.999), 3.0);
     vec3 ambient = mix(vec3(0.60, 0.54, 0.64), vec3(0.72, 0.75, 0.87), n.y * 0.5 + 0.5)
-                 + vec3(0.13, 0.13, 0.09) * max(-n.z, 0.0);
+                 + vec3(0.16, 0.18, 0.15) * max(-n.z, 0.0);
     vec3 sunlight = vec3(0.33, 0.28, 0.15) * max(dot(n, sun) + 0.2, 0.0);
     vec3 color = albedo.rgb * (ambient + sunlight) + normalAndGloss.w * (0.38 * specular + 0.22 * fresnel);
 
