@@ -21,6 +21,7 @@ Rig::Rig(const DataNode& data, Content& content)
         }
         fields.Optional("pivot", bone.Pivot);
         fields.Optional("tilt", bone.Tilt);
+        fields.Optional("glance", bone.Glance);
         fields.RejectUnknown();
         Bones.push_back(bone);
     }

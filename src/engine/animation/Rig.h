@@ -28,6 +28,9 @@ struct Rig
 
         /// Euler degrees that are added to every pose.
         Vec3 Tilt;
+
+        /// Degrees that the bone turns towards the camera when the figure is seen from the side.
+        float Glance = 0;
     };
 
     std::vector<Bone> Bones;

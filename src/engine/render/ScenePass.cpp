@@ -29,6 +29,16 @@ const T& Pick(const std::vector<T>& choices, RandomSource& random)
     return choices[random.Next() % choices.size()];
 }
 
+Pose PoseOf(const MeshRenderer& renderer)
+{
+    Pose pose = renderer.GetAnimator() ? renderer.GetAnimator()->CurrentPose() : Pose();
+    const std::vector<Rig::Bone>& bones = renderer.Mesh->Skeleton->Bones;
+    const float sideways = renderer.Object().Forward().x * (1 - pose.Lying);
+    for (std::size_t i = 0; i < bones.size(); ++i)
+        pose.Joints[i].Angles.y += bones[i].Glance * sideways;
+    return pose;
+}
+
 } // namespace
 
 ScenePass::ScenePass()
@@ -96,7 +106,7 @@ void ScenePass::AddFigure(const MeshRenderer& renderer, const CachedMesh& mesh, 
     if (!view.Sees(Bounds{-OnFloor(FIGURE_REACH), FIGURE_REACH}.Transformed(placement)))
         return;
 
-    const Pose pose = renderer.GetAnimator() ? renderer.GetAnimator()->CurrentPose() : Pose();
+    const Pose pose = PoseOf(renderer);
     const Mat4 leaning = view.Lean(placement[3], 1 - pose.Lying) * placement;
     std::array<Mat4, Rig::MAX_BONES> bones = pose.BoneMatrices(*model.Skeleton);
     for (Mat4& bone : bones)

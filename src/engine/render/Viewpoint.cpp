@@ -17,6 +17,9 @@ constexpr float FIGURE_PITCH = 36;
 constexpr float MIN_LEAN = 18;
 constexpr float MAX_LEAN = 34;
 
+/// Leaning would sink the far foot into the floor. A step along the line of sight lifts it out, and cannot be seen.
+constexpr float LEAN_LIFT = 0.04f;
+
 } // namespace
 
 Viewpoint::Viewpoint(const Camera& camera)
@@ -41,7 +44,8 @@ Mat4 Viewpoint::Lean(Vec3 feet, float share) const
 {
     const float pitch = glm::degrees(std::atan2(Eye.y - feet.y, feet.z - Eye.z));
     const float lean = glm::clamp(pitch - FIGURE_PITCH, MIN_LEAN, MAX_LEAN) * share;
-    return glm::translate(glm::rotate(glm::translate(Mat4(1), feet), glm::radians(lean), RIGHT), -feet);
+    const Vec3 lifted = MoveTowards(feet, Eye, LEAN_LIFT * share);
+    return glm::translate(glm::rotate(glm::translate(Mat4(1), lifted), glm::radians(lean), RIGHT), -feet);
 }
 
 } // namespace cellblock
