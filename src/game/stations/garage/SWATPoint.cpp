@@ -8,6 +8,7 @@
 #include "game/stations/base/InteractiveView.h"
 #include "game/stations/garage/PoliceCarView.h"
 #include "game/stations/items/PointStorageView.h"
+#include "game/ui_framework/RequireProgressItem.h"
 #include "game/ui_framework/TargetArrow.h"
 #include "game/ui_framework/WindowsSystem.h"
 #include "game/windows/swat/SwatWindow.h"
