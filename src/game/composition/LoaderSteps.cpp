@@ -1,5 +1,7 @@
 #include "game/composition/LoaderSteps.h"
 
+#include "engine/device/IPreferences.h"
+#include "game/composition/SaveSystem.h"
 #include "game/core/AppEventProvider.h"
 #include "game/core/ConnectionSystem.h"
 #include "game/core/GameSystem.h"
@@ -7,12 +9,30 @@
 #include "game/core/LevelSystem.h"
 #include "game/core/LoadingSystem.h"
 #include "game/core/balance/GameBalanceConfigs.h"
+#include "game/progression/RankSystem.h"
+#include "game/progression/UpgradePlayerSystem.h"
+#include "game/progression/tasks/TaskSystem.h"
+#include "game/progression/tutorial/TutorialSystem.h"
 #include "game/services/analytics/AnalyticsSystem.h"
+#include "game/stations/items/CollectableItemsFactory.h"
 #include "game/ui_framework/UIFactory.h"
 #include "game/ui_framework/WindowsSystem.h"
+#include "game/units/player/PlayerView.h"
+#include "game/units/staff/AIPoliceSystem.h"
+#include "game/windows/LoadingWindow.h"
+#include "game/windows/PrivacyPolicyWindow.h"
+#include "game/windows/hud/GameWindow.h"
+#include "game/windows/offers/OffersFactory.h"
 
 namespace cellblock
 {
+
+namespace
+{
+
+constexpr const char* PRIVACY_KEY = "privacy_policy";
+
+} // namespace
 
 void AnalyticsComponent::Start()
 {
@@ -31,7 +51,16 @@ void GameBalanceInitializeComponent::Start()
 void InitGameSystems::Start()
 {
     Get<GameSystem>().Init();
+    Get<AIPoliceSystem>().Init();
+    Get<SaveSystem>().Init();
+    Get<CollectableItemsFactory>().Init();
+    Get<OffersFactory>().Init();
+    Get<TutorialSystem>().Init();
     Get<UIFactory>().Init();
+    Get<PlayerView>().Init();
+    Get<UpgradePlayerSystem>().Init();
+    Get<TaskSystem>().Init();
+    Get<RankSystem>().Init();
     End();
 }
 
@@ -47,6 +76,7 @@ void InitGameUI::Start()
 
 void SaveLoaderComponent::Start()
 {
+    Get<SaveSystem>().Load();
     Get<AppEventProvider>().TriggerEvent(AppEventType::Tutorial, GameEvents::SaveLoaded);
     End();
 }
@@ -82,10 +112,26 @@ void ConnectionCheckComponent::OnConnected(bool isConnected)
     End();
 }
 
+void PrivacyPolicyComponent::Start()
+{
+    auto* window = Get<IPreferences>().HasKey(PRIVACY_KEY) ? nullptr : Get<WindowsSystem>().OpenWindow<PrivacyPolicyWindow>();
+    if (!window)
+        return End();
+    window->Closed.Add(this, &PrivacyPolicyComponent::OnWindowClosed);
+}
+
+void PrivacyPolicyComponent::OnWindowClosed(BaseWindow& window)
+{
+    window.Closed.Remove(this, &PrivacyPolicyComponent::OnWindowClosed);
+    Get<IPreferences>().SetInt(PRIVACY_KEY, 1);
+    End();
+}
+
 void BindLoaderSteps(Container& container)
 {
     container.Bind<ATTrackingStatusComponent>();
     container.Bind<ConnectionCheckComponent>();
+    container.Bind<PrivacyPolicyComponent>();
     container.Bind<AnalyticsComponent>();
     container.Bind<GameBalanceInitializeComponent>();
     container.Bind<InitGameUI>();
@@ -97,6 +143,13 @@ void BindLoaderSteps(Container& container)
 void StartLoading(Container& container)
 {
     auto& loader = container.Resolve<LoadingSystem>();
+    auto& windows = container.Resolve<WindowsSystem>();
+    loader.OnStepsFinished.Add(&windows, [&windows] {
+    windows.CloseWindow<LoadingWindow>();
+    windows.OpenWindow<GameWindow>();
+    });
+
+    windows.OpenWindow<LoadingWindow>();
     loader.StartLoader({&container.Resolve<AnalyticsComponent>(), &container.Resolve<GameBalanceInitializeComponent>(),
                         &container.Resolve<InitGameSystems>(), &container.Resolve<InitGameUI>(),
                         &container.Resolve<SaveLoaderComponent>(), &container.Resolve<LevelLoaderComponent>()});

@@ -62,7 +62,8 @@ private:
     void OnTargetShown();
     void OnReturned();
     View CurrentView() const;
-    Tween Zoom(float from, float to, float duration);
+    Tween FlyTo(const View& view, float duration, Ease ease);
+    Tween Zoom(float fieldOfView, float duration);
 
     Inject<BalanceConfig> _balance{this};
     Inject<PlayerInputSystem> _input{this};
@@ -76,6 +77,9 @@ private:
     GameProgress* _spawnProgress = nullptr;
     bool _isCheck = true;
     int _runningMoves = 0;
+
+    /// Those of them that are not yet on their way back.
+    int _outboundMoves = 0;
     View _lastView;
     View _comeBackView;
 };

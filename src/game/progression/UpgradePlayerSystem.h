@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/container/Injectable.h"
-#include "game/core/save/UpgradableParam.h"
+#include "game/core/UpgradeList.h"
 
 #include <vector>
 
@@ -20,7 +20,7 @@ public:
     explicit UpgradePlayerSystem(Container& container);
 
     void Init();
-    const std::vector<UpgradableParam>& UpgradableParams() const { return _upgradeParamConfig; }
+    const std::vector<UpgradableParam>& UpgradableParams() const { return _upgrades.Params(); }
     void LoadSave(std::vector<UpgradableParam> saved);
 
     /// Gives the player's character all its values.
@@ -30,24 +30,20 @@ public:
     void UpgradeParam(GameParamType type);
 
     /// The price of the next level.
-    int GetPrice(GameParamType type) const;
-    int GetLevel(GameParamType type) const;
+    int GetPrice(GameParamType type) const { return _upgrades.GetPrice(type); }
+    int GetLevel(GameParamType type) const { return _upgrades.GetLevel(type); }
 
     /// The value at the current level, or `nextLevel` levels above it.
-    float GetParamValue(GameParamType type, int nextLevel = 0) const;
+    float GetParamValue(GameParamType type, int nextLevel = 0) const { return _upgrades.GetValue(type, nextLevel); }
     bool CanUpgrade(GameParamType type) const;
     bool IsCap(GameParamType type) const;
 
 private:
-    const UpgradableParam* FindRecord(GameParamType type) const;
-    const ParamValueConfig* FindRow(GameParamType type, int levelsUp) const;
-    bool IsSoldHere(GameParamType type) const;
-
     Inject<PlayerView> _playerView{this};
     Inject<BalanceConfig> _balance{this};
     Inject<AppEventProvider> _eventProvider{this};
 
-    std::vector<UpgradableParam> _upgradeParamConfig;
+    UpgradeList _upgrades;
 };
 
 } // namespace cellblock

@@ -19,6 +19,7 @@ class InvokeSystem;
 class LevelSystem;
 class PointsFactory;
 class RankSystem;
+class SceneObject;
 class TargetArrow;
 class TutorialSystem;
 class UnitFactory;
@@ -94,6 +95,7 @@ private:
     int _lastTaskId = 0;
     std::vector<std::shared_ptr<GameTask>> _tasks;
     std::shared_ptr<GameTask> _followingTask;
+    const SceneObject* _pointedAt = nullptr;
 };
 
 } // namespace cellblock

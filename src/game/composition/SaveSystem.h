@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/container/Injectable.h"
+#include "game/composition/Snapshot.h"
+#include "game/core/GameProgress.h"
+#include "game/core/save/ISaveSystem.h"
+
+#include <exception>
+
+namespace cellblock
+{
+
+class AIPoliceSystem;
+class GameFlags;
+class GameParamFactory;
+class GameProgressFactory;
+class IPreferences;
+class PointsFactory;
+class TaskSystem;
+class UpgradePlayerSystem;
+struct ProjectSettings;
+
+/// Writes the game to the preferences every few seconds of play, and restores it in three stages: flags and parameters
+/// during loading, then stations and upgrades, then tasks. The text is read and checked whole before any of it is used.
+class SaveSystem final : public Injectable, public ISaveSystem, public IGameProgress
+{
+public:
+    static constexpr const char* KEY = "snapshot";
+
+    using Injectable::Injectable;
+
+    void Init();
+    void Save() override;
+
+    /// The game as it would be saved now.
+    Snapshot SaveData() const;
+
+    void Load();
+    void LoadPointsData() override;
+    void LoadTasksData() override;
+
+    /// Wipes the whole store.
+    void DeleteSave();
+
+private:
+    bool HasSave();
+    bool IsWorthKeeping() const;
+    void GiveUp(const std::exception& failure);
+
+    Inject<ProjectSettings> _projectSettings{this};
+    Inject<IPreferences> _preferences{this};
+    Inject<GameParamFactory> _params{this};
+    Inject<GameProgressFactory> _progress{this};
+    Inject<PointsFactory> _pointsFactory{this};
+    Inject<GameFlags> _gameFlags{this};
+    Inject<AIPoliceSystem> _aiPoliceSystem{this};
+    Inject<UpgradePlayerSystem> _upgradePlayerSystem{this};
+    Inject<TaskSystem> _tasks{this};
+
+    /// What was loaded; empty for a new game.
+    Snapshot _snapshot;
+};
+
+} // namespace cellblock

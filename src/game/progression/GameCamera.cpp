@@ -1,0 +1,178 @@
+#include "game/progression/GameCamera.h"
+
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/FollowCamera.h"
+#include "engine/scene/References.h"
+#include "engine/tween/Tweener.h"
+#include "game/core/AppEventProvider.h"
+#include "game/core/GameFlags.h"
+#include "game/core/GameProgressFactory.h"
+#include "game/core/LevelSystem.h"
+#include "game/core/balance/BalanceConfig.h"
+#include "game/units/player/PlayerInputSystem.h"
+#include "game/units/player/PlayerView.h"
+
+namespace cellblock
+{
+
+namespace
+{
+
+/// The share of MoveTo's time that the swing takes; the flight takes the rest.
+constexpr float SWING_SHARE = 0.3f;
+
+} // namespace
+
+void GameCamera::Describe(Fields& fields)
+{
+    fields.Required("_virtualCamera", _virtualCamera);
+    _sceneCam = Object().GetComponentInChildren<Camera>(Search::WithInactive);
+    fields.Check(_sceneCam != nullptr, "Camera", "there is none on or below the object");
+}
+
+void GameCamera::Construct()
+{
+    Follow(&_playerView->Object(), false);
+    GetContainer().Resolve<LevelSystem>().OnAllInited.Add(this, &GameCamera::OnLevelReady);
+}
+
+void GameCamera::TutorialMoveTo(const SceneObject& target, float delay, bool rotate, bool needStartDelay)
+{
+    StartMove(target.Position(), rotate ? std::optional(ToEuler(target.Rotation())) : std::nullopt, delay, needStartDelay);
+}
+
+void GameCamera::TutorialMoveTo(Vec3 position, float delay, bool needStartDelay)
+{
+    StartMove(position, std::nullopt, delay, needStartDelay);
+}
+
+void GameCamera::Follow(SceneObject* target, bool lookAt)
+{
+    _virtualCamera->Follow = target;
+    if (lookAt)
+        LookAt(target);
+}
+
+void GameCamera::LookAt(SceneObject* target)
+{
+    _virtualCamera->LookAt = target;
+}
+
+void GameCamera::MoveTo(const SceneObject& cameraPoint)
+{
+    const auto& [ease, time, fieldOfView] = _balance->CameraMoveConfig;
+    const float flight = time * (1 - SWING_SHARE);
+    SceneObject& lens = _virtualCamera->Object();
+    _input->InputOff();
+    _lastView = CurrentView();
+
+    Tweens().Sequence(*this)
+        .Append(Tweens().Rotate(lens, _lastView.Rotation - UP * _balance->YRotation, time * SWING_SHARE).SetEase(ease))
+        .AppendCallback([this] {
+            _comeBackView = CurrentView();
+            Follow(nullptr, true);
+        })
+        .Append(Tweens().Move(lens, cameraPoint.Position(), flight).SetEase(ease))
+        .Join(Tweens().Rotate(lens, ToEuler(cameraPoint.Rotation()), flight).SetEase(ease))
+        .Join(Zoom(fieldOfView, flight).SetEase(ease))
+        .OnComplete([this] { CameraMoved.Raise(); });
+}
+
+void GameCamera::ReturnCamera()
+{
+    const auto& [ease, time, fieldOfView] = _balance->CameraMoveConfig;
+    FlyTo(_comeBackView, time * (1 - SWING_SHARE), ease)
+        .AppendCallback([this] { Follow(&_playerView->Object(), false); })
+        .Append(Tweens().Rotate(_virtualCamera->Object(), _lastView.Rotation, time * SWING_SHARE).SetEase(ease))
+        .OnComplete([this] {
+            _input->InputOn();
+            CameraMoved.Raise();
+        });
+}
+
+void GameCamera::OnLevelReady()
+{
+    _virtualCamera->Snap();
+    _spawnProgress = &_progress->CreateProgress(*this, GameParamType::Timer, _balance->TimeBeetwinMovement).Pause();
+    _spawnProgress->CompletedEvent.AddOnce(this, &GameCamera::Nudge);
+}
+
+void GameCamera::Nudge()
+{
+    if (!_isCheck)
+        return;
+
+    _spawnProgress->Reset().Pause();
+    _appEventProvider->TriggerEvent(AppEventType::Tutorial, GameEvents::ContinueTutorial);
+}
+
+void GameCamera::StartMove(Vec3 position, std::optional<Vec3> rotation, float delay, bool needStartDelay)
+{
+    const auto& [ease, time, fieldOfView] = _balance->TutorialCameraMoveConfig;
+    const float startDelay = needStartDelay ? delay : 0;
+    SceneObject& lens = _virtualCamera->Object();
+
+    _input->InputOff();
+    Follow(nullptr, true);
+    if (!IsMoving())
+        _lastView = CurrentView();
+    ++_runningMoves;
+    ++_outboundMoves;
+
+    position.y = Object().Position().y;
+    const Tween move = Tweens().Sequence(*this)
+        .Append(Zoom(fieldOfView, time).SetEase(ease).SetDelay(startDelay))
+        .Join(Tweens().Move(lens, position, time).SetEase(ease).SetDelay(startDelay));
+    if (rotation)
+        move.Join(Tweens().Rotate(lens, *rotation, time).SetEase(Ease::InBack));
+    move.AppendInterval(delay).OnComplete({this, &GameCamera::OnTargetShown});
+}
+
+void GameCamera::OnTargetShown()
+{
+    CameraMoved.Raise();
+    _appEventProvider->TriggerEvent(AppEventType::Tutorial, GameEvents::CameraMoved);
+
+    // While another move still shows its target, this one only lets the time of its way back pass.
+    const auto& [ease, time, fieldOfView] = _balance->TutorialCameraMoveConfig;
+    const Tween wayBack = --_outboundMoves == 0 ? FlyTo(_lastView, time, ease) : Tweens().Sequence(*this).AppendInterval(time);
+    wayBack.OnComplete({this, &GameCamera::OnReturned});
+}
+
+void GameCamera::OnReturned()
+{
+    if (--_runningMoves == 0)
+    {
+        Follow(&_playerView->Object(), false);
+        _input->InputOn();
+    }
+
+    CameraMoved.Raise();
+    for (const GameEvents event : {GameEvents::CameraMoved, GameEvents::ShowedAggressive, GameEvents::ShowedNextRoom, GameEvents::ConvictedShowed})
+        _appEventProvider->TriggerEvent(AppEventType::Tutorial, event);
+    if (_spawnProgress && !_spawnProgress->IsActive() && !_flags->Has(GameFlag::TutorialFinished))
+        _spawnProgress->Play();
+}
+
+GameCamera::View GameCamera::CurrentView() const
+{
+    const SceneObject& lens = _virtualCamera->Object();
+    return {lens.Position(), ToEuler(lens.Rotation()), _virtualCamera->FieldOfView};
+}
+
+Tween GameCamera::FlyTo(const View& view, float duration, Ease ease)
+{
+    SceneObject& lens = _virtualCamera->Object();
+    return Tweens().Sequence(*this)
+        .Append(Zoom(view.FieldOfView, duration).SetEase(ease))
+        .Join(Tweens().Move(lens, view.Position, duration).SetEase(ease))
+        .Join(Tweens().Rotate(lens, view.Rotation, duration).SetEase(ease));
+}
+
+Tween GameCamera::Zoom(float fieldOfView, float duration)
+{
+    float& current = _virtualCamera->FieldOfView;
+    return Tweens().Float(*_virtualCamera, [&current] { return current; }, [&current](float value) { current = value; }, fieldOfView, duration);
+}
+
+} // namespace cellblock

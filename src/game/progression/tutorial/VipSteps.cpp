@@ -1,0 +1,133 @@
+#include "game/progression/tutorial/TutorialSteps.h"
+
+#include "game/core/GameFlags.h"
+#include "game/core/InvokeSystem.h"
+#include "game/core/SceneData.h"
+#include "game/progression/tutorial/TutorialGuide.h"
+#include "game/progression/tutorial/TutorialScene.h"
+#include "game/stations/arrivals/PrisonerSpawnPoint.h"
+#include "game/stations/arrivals/VIPPrisonerSpawnPoint.h"
+#include "game/stations/base/PointsFactory.h"
+#include "game/stations/cells/CellType1.h"
+#include "game/units/UnitFactory.h"
+#include "game/units/prisoners/AIUnit.h"
+#include "game/units/prisoners/AggressiveView.h"
+
+#include <algorithm>
+
+namespace cellblock
+{
+
+namespace
+{
+
+bool IsVipInCell(const AIUnit* unit)
+{
+    return unit->IsWasVip() && unit->IsHasCurrentCell() && !unit->IsWasAngry();
+}
+
+} // namespace
+
+void TutorialSteps::SeatAngryPrisoner()
+{
+    auto* cell = _points->GetFirstPointByType<BasePrisonCell>(PointType::CellType1);
+    if (!cell)
+        return;
+
+    // If the cell is taken, whoever sits there will do.
+    const UnitFactory::Units& units = _units->GetAllUnit();
+    const auto inmate = std::ranges::find(units, cell, &AIUnit::CurrentCell);
+    AIUnit* unit = inmate == units.end() ? nullptr : *inmate;
+    if (!unit && (unit = _units->SpawnCellTutorialPrisoner(cell->Object(), *cell)))
+        unit->TutorialMoveToCell(*cell);
+
+    _sceneData->AggressiveView1()->Init();
+    if (unit && unit->EmojiState() != EmotionState::Angry)
+        _sceneData->AggressiveView1()->SetAggressiveInCell(*unit);
+}
+
+TutorialNextStep TutorialSteps::SpawnVipPrisonerDelay(Row)
+{
+    _scene->Restore(GameFlag::TutorialSaveStep5);
+    _guide->Later(PAUSE, {this, &TutorialSteps::ShowVipPrisoner});
+    _flags->Set(GameFlag::TutorialSaveStep5);
+    _guide->ClearArrows();
+    _guide->HideFinger();
+    _guide->ClearFades();
+    return EndsOn(GameEvents::TookVipPrisoner);
+}
+
+TutorialNextStep TutorialSteps::MoveVipToCell(Row)
+{
+    _guide->ClearArrows();
+    _guide->CloseHint();
+    auto* cell = _scene->StationAt<BasePrisonCell>(TutorialTarget::MoveToSingleCell);
+    if (!cell)
+        return GO_ON;
+
+    cell->LaunchCameraLook();
+    return EndsOn(GameEvents::VipInCell);
+}
+
+TutorialNextStep TutorialSteps::WaitingAggressive(Row)
+{
+    _scene->Restore(GameFlag::TutorialSaveStep6);
+    _flags->Set(GameFlag::TutorialSaveStep6);
+    if (PrisonerSpawnPoint* spawner = _sceneData->SpawnPoint())
+        spawner->ChangeProgressValue();
+    _guide->ClearArrows();
+    _guide->CloseHint();
+    for (AIUnit* unit : _units->GetAllUnit())
+    {
+        if (unit->Skin == UnitSkinType::Prisoner2)
+            unit->OnCollider();
+    }
+
+    _flags->Set(GameFlag::TutorialSaveStep16);
+    if (std::ranges::none_of(_units->GetAllPrisonersCellType1(), IsVipInCell))
+    {
+        SeatAngryPrisoner();
+        return GO_ON;
+    }
+
+    _sceneData->AggressiveView1()->Init();
+    _sceneData->AggressiveView1()->PlayTutorialAggressive();
+    return EndsOn(GameEvents::ContinueTutorial);
+}
+
+TutorialNextStep TutorialSteps::LookAtAggressive(Row)
+{
+    _guide->ClearArrows();
+    const UnitFactory::Units angry = _units->GetAngryPrisoners();
+    _currentUnit = angry.empty() ? nullptr : angry.front();
+
+    auto* cell = _currentUnit ? dynamic_cast<CellType1*>(_currentUnit->CurrentCell()) : nullptr;
+    if (!cell)
+        return GO_ON;
+
+    cell->LaunchCameraLook();
+    return EndsOn(GameEvents::ShowedAggressive);
+}
+
+TutorialNextStep TutorialSteps::AppeasePrisoner(Row)
+{
+    _guide->ClearArrows();
+    if (!_currentUnit)
+        return GO_ON;
+
+    // A player who stood at the cell has calmed him while the camera was still looking.
+    _flags->Set(GameFlag::TutorialSaveStep7);
+    if (_currentUnit->EmojiState() != EmotionState::Angry)
+        return GO_ON;
+
+    _guide->LeadTo(_currentUnit->Object(), _currentUnit->TutorialOffset());
+    return EndsOn(GameEvents::AppeasedPrisoner);
+}
+
+void TutorialSteps::ShowVipPrisoner()
+{
+    if (auto* spot = _scene->StationAt<VIPPrisonerSpawnPoint>(TutorialTarget::VipSpawnPoint))
+        spot->SpawnForTutorial();
+}
+
+} // namespace cellblock
