@@ -1,3 +1,5 @@
+#include "support/TemporaryFolder.h"
+
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
@@ -68,9 +70,6 @@ bool Eventually(Condition holds)
 class ProgramTest : public testing::Test
 {
 protected:
-    ProgramTest() { fs::create_directories(_folder); }
-    ~ProgramTest() override { fs::remove_all(_folder); }
-
     std::string Command(std::string_view environment, std::string_view program) const
     {
         return fmt::format("env -C '{0}' -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR='{0}' "
@@ -85,7 +84,8 @@ protected:
         return text.str();
     }
 
-    const fs::path _folder = fs::temp_directory_path() / fmt::format("cellblock-program-{}", getpid());
+    TemporaryFolder _temporary;
+    const fs::path _folder = _temporary.Path();
 };
 
 /// The share of bytes in which two pictures differ.
