@@ -144,12 +144,15 @@ void StartLoading(Container& container)
 {
     auto& loader = container.Resolve<LoadingSystem>();
     auto& windows = container.Resolve<WindowsSystem>();
-    loader.OnStepsFinished.Add(&windows, [&windows] {
-    windows.CloseWindow<LoadingWindow>();
-    windows.OpenWindow<GameWindow>();
-    });
 
-    windows.OpenWindow<LoadingWindow>();
+    // The loading window is opened and closed directly: it is up before the registry initialises it as closed.
+    if (auto* window = windows.GetWindow<LoadingWindow>())
+    {
+        window->Open();
+        loader.OnStepsFinished.Add(window, &LoadingWindow::Close);
+    }
+    loader.OnStepsFinished.Add(&windows, [&windows] { windows.OpenWindow<GameWindow>(); });
+
     loader.StartLoader({&container.Resolve<AnalyticsComponent>(), &container.Resolve<GameBalanceInitializeComponent>(),
                         &container.Resolve<InitGameSystems>(), &container.Resolve<InitGameUI>(),
                         &container.Resolve<SaveLoaderComponent>(), &container.Resolve<LevelLoaderComponent>()});
