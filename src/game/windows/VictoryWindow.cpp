@@ -5,6 +5,7 @@
 #include "game/core/GameSystem.h"
 #include "game/core/LevelSystem.h"
 #include "game/ui_framework/BaseButton.h"
+#include "game/ui_framework/WindowsSystem.h"
 
 #include <fmt/format.h>
 
@@ -38,7 +39,7 @@ void VictoryWindow::OnPressedPlay()
     _playButton->SetInteractableButton(false); // A tap while the window closes would pay again.
     _game->AddCurrency(GameParamType::Soft, static_cast<float>(_soft));
     _game->IncLevel();
-    Close();
+    _windows->CloseWindow(this); // Left on the stack, it would be opened again as the HUD closes with the level.
     _levels->LoadNextLevel();
 }
 

@@ -9,6 +9,7 @@ class BaseButton;
 class GameSystem;
 class LevelSystem;
 class Text;
+class WindowsSystem;
 
 /// Ends a level: its button pays the reward that it was opened with and loads the next level.
 class VictoryWindow final : public BaseWindow
@@ -23,6 +24,7 @@ private:
     void OnPressedPlay();
 
     Inject<LevelSystem> _levels{this};
+    Inject<WindowsSystem> _windows{this};
     Inject<GameSystem> _game{this};
 
     Text* _rewardText = nullptr;

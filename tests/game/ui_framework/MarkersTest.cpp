@@ -1,0 +1,117 @@
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/ui/RectTransform.h"
+#include "game/ui_framework/IPlayerStatus.h"
+#include "game/ui_framework/MaxText.h"
+#include "game/ui_framework/PlayerArrow.h"
+#include "game/ui_framework/TargetArrow.h"
+#include "game/ui_framework/TutorialArrow.h"
+#include "game/ui_framework/UiFrameworkComponents.h"
+#include "game/ui_framework/VisualView.h"
+#include "support/EngineTest.h"
+
+namespace cellblock
+{
+namespace
+{
+
+class MarkersTest : public EngineTest, public IPlayerStatus
+{
+protected:
+    MarkersTest()
+    {
+        RegisterUiFrameworkComponents(_engine.GetScene().Types());
+        _engine.GetContainer().BindInstance<IPlayerStatus>(*this);
+        _target = &Spawn(R"({"position": [5, 3, 0],
+                             "children": [{"components": {"CustomTutorialTarget": {"_offset": [0, 1, 0]}}}]})");
+    }
+
+    Vec3 PlayerPosition() const override { return {1, 0, 0}; }
+    bool ItemIsFull() const override { return _itemsFull; }
+    bool CriminalIsFull() const override { return _criminalsFull; }
+
+    bool _itemsFull = false;
+    bool _criminalsFull = false;
+    SceneObject* _target = nullptr;
+};
+
+TEST_F(MarkersTest, CapacityMarkerShowsExactlyWhileACapacityIsFull)
+{
+    auto& marker = *Spawn(R"({"components": {"MaxText": {}}})").GetComponent<MaxText>();
+    for (const auto& [items, criminals] : {std::pair(true, false), {false, false}, {true, true}, {true, false}})
+    {
+        _itemsFull = items;
+        _criminalsFull = criminals;
+        marker.Tick(FRAME);
+        EXPECT_EQ(marker.Object().IsActiveSelf(), items || criminals);
+    }
+
+    marker.Hide();
+    marker.Tick(FRAME);
+    EXPECT_TRUE(marker.Object().IsActiveSelf());
+    EXPECT_EQ(marker.Object().Position(), Vec3(1, 0.6f, 0));
+}
+
+TEST_F(MarkersTest, TargetArrowTakesTheMarkersOffsetAndRemembersItsTarget)
+{
+    auto& arrow = *Spawn(R"({"components": {"TargetArrow": {}}})").GetComponent<TargetArrow>();
+    arrow.Show(*_target);
+    EXPECT_EQ(arrow.Object().Position(), Vec3(5, 4, 0));
+
+    arrow.Hide();
+    _target->SetPosition({});
+    arrow.ShowLastTarget();
+    arrow.Tick(FRAME);
+    EXPECT_EQ(arrow.Object().Position(), Vec3(0, 1, 0));
+
+    arrow.Hide(true);
+    arrow.ShowLastTarget();
+    EXPECT_FALSE(arrow.Object().IsActiveSelf());
+}
+
+TEST_F(MarkersTest, PlayerArrowTurnsOnTheFloorAndStaysWhenCleared)
+{
+    auto& arrow = *Spawn(R"({"components": {"PlayerArrow": {"_bodyArrow": "Body"}}, "children": [{"name": "Body"}]})")
+                       .GetComponent<PlayerArrow>();
+    arrow.Show(*_target);
+    arrow.Tick(FRAME);
+    arrow.Clear();
+    _target->SetPosition({0, 0, 9});
+    arrow.Tick(FRAME);
+
+    EXPECT_TRUE(arrow.BodyArrow().IsActiveInHierarchy());
+    EXPECT_EQ(arrow.Object().Position(), PlayerPosition());
+    EXPECT_THAT(arrow.Object().Forward(), IsNear(RIGHT, 1e-5f));
+}
+
+TEST_F(MarkersTest, FingerSitsOnTheElementsAnchor)
+{
+    SceneObject& canvas = Spawn(R"({"components": {"RectTransform": {}}, "children": [
+        {"name": "Finger", "components": {"RectTransform": {}, "TutorialArrow": {}}},
+        {"name": "Button", "position": [100, 0, 0],
+         "components": {"RectTransform": {}, "CustomTutorialArrowAnchor": {"Anchor": [10, 20]}}}]})");
+    auto& finger = *canvas.Find("Finger")->GetComponent<TutorialArrow>();
+    finger.Init();
+
+    finger.Show(*canvas.Find("Button")->GetComponent<RectTransform>());
+    EXPECT_EQ(finger.Object().Position(), Vec3(110, 20, 0));
+    EXPECT_EQ(finger.Object().LocalScale(), Vec3(0.7f));
+
+    finger.ShowWorldSpace();
+    EXPECT_EQ(finger.Object().Parent(), &canvas);
+}
+
+TEST_F(MarkersTest, ViewKeepsItsLookWhenAskedForOneItLacks)
+{
+    auto& view = *Spawn(R"({"components": {"MeshRenderer": {}, "VisualView": {"_configs": [
+        {"ParamType": "Res1"}, {"ParamType": "Res3", "Materials": {"paper": "#FF0000"}}]}}})")
+                      .GetComponent<VisualView>();
+    view.Init();
+    view.Show(GameParamType::Res3);
+    view.Show(GameParamType::Res7);
+
+    EXPECT_EQ(view.CurrentConfig(), nullptr);
+    EXPECT_TRUE(view.MeshRender()->Materials.Colors.contains("paper"));
+}
+
+} // namespace
+} // namespace cellblock
