@@ -18,7 +18,7 @@ void Canvas::FitScreen()
 {
     const Vec2 screen = GetEngine().GetScreen().Size;
     const float scale = std::min(screen.x / REFERENCE_SIZE.x, screen.y / REFERENCE_SIZE.y);
-    if (_space != CanvasSpace::Screen || _outer || scale <= 0)
+    if (!_coversScreen || scale <= 0)
         return;
 
     _rect->SetSize(screen / scale);
@@ -38,7 +38,8 @@ void Canvas::Describe(Fields& fields)
 void Canvas::Construct()
 {
     // A canvas that starts inactive is fitted all the same, so that its elements have their places.
-    _outer = Object().Parent()->GetComponentInParent<Canvas>();
+    _coversScreen =
+        _space == CanvasSpace::Screen && IsZero(_rect->Size()) && !Object().Parent()->GetComponentInParent<Canvas>();
     FitScreen();
 }
 

@@ -31,13 +31,13 @@ public:
     void SetSpace(CanvasSpace space);
 
     /// Of two canvases in one space, the one with the higher order lies on top. A canvas within another counts from
-    /// that one's order, is not clipped with it and keeps its own size.
+    /// that one's order and is not clipped with it.
     int Order() const { return _order + (_outer ? _outer->Order() : 0); }
 
     /// A world canvas that is drawn turned to the camera about its position, however its object is turned.
     bool IsBillboard() const { return _billboard; }
 
-    /// Makes a screen canvas cover the screen.
+    /// Makes a screen canvas cover the screen, unless it lies within another or has an authored size.
     void FitScreen();
 
     void Describe(Fields& fields) override;
@@ -52,6 +52,7 @@ private:
     CanvasSpace _space = CanvasSpace::World;
     int _order = 0;
     bool _billboard = false;
+    bool _coversScreen = false;
     RectTransform* _rect = nullptr;
     const Canvas* _outer = nullptr;
 };

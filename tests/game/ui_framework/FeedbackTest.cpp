@@ -72,6 +72,7 @@ TEST_F(FeedbackTest, ToastsAndEffectsReturnByThemselves)
 
     Run(1.4f);
     EXPECT_EQ(Lent<MessageUI>(), 2u);
+    EXPECT_LT(Get<SceneData>().UI()->GetComponentInChildren<MessageUI>()->UiRect().WorldRect().Size.y, 100);
     EXPECT_EQ(Lent<ConfettiFx>(), confetti + 11);
     Run(0.7f);
     EXPECT_EQ(Lent<MessageUI>(), 0u);

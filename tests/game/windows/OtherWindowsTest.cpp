@@ -3,6 +3,7 @@
 #include "game/core/GameSettings.h"
 #include "game/core/LevelSystem.h"
 #include "game/core/ProjectSettings.h"
+#include "game/progression/BoostSystem.h"
 #include "game/ui_framework/BaseButton.h"
 #include "game/ui_framework/WindowBack.h"
 #include "game/windows/GameSettingsWindow.h"
@@ -110,6 +111,8 @@ TEST_F(OtherWindowsTest, EveryButtonIsInReachWithinTheSafeAreaOfEveryScreen)
     };
 
     Get<GameFlags>().Set(GameFlag::FirstTask);
+    for (const auto& boost : Get<BoostSystem>().Boosts())
+        boost->SetReady();
     for (const Screen& screen : {Screen{{540, 1170}}, Screen{{720, 1280}}, Screen{{768, 1024}}, Screen{{1280, 720}},
                                  Screen{{540, 1170}, {0, 40, 0, 70}}})
     {
