@@ -2,6 +2,7 @@
 
 option(CELLBLOCK_WERROR "Treat warnings as errors" OFF)
 option(CELLBLOCK_SANITIZE "Build with AddressSanitizer and UBSan" OFF)
+option(CELLBLOCK_FUZZ "Build the fuzzer, which needs Clang" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -23,6 +24,10 @@ if(CELLBLOCK_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+if(CELLBLOCK_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 find_program(MOLD_LINKER mold)
 if(MOLD_LINKER)
     add_link_options(-fuse-ld=mold)
@@ -33,6 +38,13 @@ function(cellblock_sources result)
     list(TRANSFORM ARGN APPEND "/*.cpp" OUTPUT_VARIABLE patterns)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${patterns})
     set(${result} ${found} PARENT_SCOPE)
+endfunction()
+
+# Tells a target where the source tree's content and the baked atlas are.
+function(cellblock_use_content target)
+    target_compile_definitions(${target} PRIVATE
+        CELLBLOCK_CONTENT_DIR="${PROJECT_SOURCE_DIR}/content" CELLBLOCK_BAKED_DIR="${CELLBLOCK_BAKED_DIR}")
+    add_dependencies(${target} cellblock-baked)
 endfunction()
 
 # Precompiles the library headers that nearly every file includes, and any further ones given.
