@@ -19,7 +19,7 @@ public:
     glm::ivec2 Size() const { return _size; }
     void Bind() const;
 
-    /// Ends the drawing.
+    /// Ends the multisampled drawing. What is drawn from here on goes straight onto the picture.
     void Resolve() const;
     void CopyToWindow() const;
 

@@ -60,8 +60,9 @@ DrawStats Renderer::Draw(Engine& engine)
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (view)
         _scene->Draw(*view, stats);
-    stats.DrawCalls += _ui->Draw(engine);
+    stats.DrawCalls += _ui->DrawInScene(engine);
     _target->Resolve();
+    stats.DrawCalls += _ui->DrawOnTop(engine);
     return stats;
 }
 

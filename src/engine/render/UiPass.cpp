@@ -63,7 +63,7 @@ void main()
 {
     // The paint is the same all over a quad, so derivatives hold inside the branches.
     vec2 inAtlas = coordinates.zw / vec2(textureSize(atlas, 0));
-    if (paint < 0.5)
+    if (ONLY_SHAPES || paint < 0.5)
     {
         color = tint * Shape(0.5 * (fwidth(coordinates.x) + fwidth(coordinates.y)));
     }
@@ -77,12 +77,21 @@ void main()
         float pixel = max(length(vec2(dFdx(field), dFdy(field))), 0.001);
         color = tint * clamp((field - style.x) / pixel + 0.5, 0.0, 1.0);
     }
-    if (style.w < 1.0)
+    if (!ONLY_SHAPES && style.w < 1.0)
         color *= step(fract(atan(coordinates.x, coordinates.y) / 6.2831853), style.w);
 })";
 
 /// The gaps in the atlas keep neighbours apart down to this level.
 constexpr int LAST_MIPMAP = 3;
+
+/// A software renderer runs every branch of a shader for every pixel, so a shape that covers more of the screen's
+/// pixels than this is worth a draw call with the shader that knows only shapes.
+constexpr float LARGE_AREA = 20000;
+
+bool IsWholeShape(const UiVertex& vertex)
+{
+    return vertex.Paint == static_cast<float>(UiPaint::Shape) && vertex.Style.w >= 1;
+}
 
 void Attribute(GLuint location, GLint size, std::size_t offset)
 {
@@ -111,7 +120,9 @@ bool IsOutOfView(const Mat4& viewProjection, const ShownElement& shown)
 
 } // namespace
 
-UiPass::UiPass(Content& content) : _program(VERTEX_SHADER, FRAGMENT_SHADER)
+UiPass::UiPass(Content& content)
+    : _program(VERTEX_SHADER, FRAGMENT_SHADER, "#define ONLY_SHAPES false"),
+      _shapeProgram(VERTEX_SHADER, FRAGMENT_SHADER, "#define ONLY_SHAPES true")
 {
     LoadAtlas(content);
 
@@ -126,10 +137,10 @@ UiPass::UiPass(Content& content) : _program(VERTEX_SHADER, FRAGMENT_SHADER)
     glBindVertexArray(0);
 }
 
-int UiPass::Draw(Engine& engine)
+int UiPass::Draw(Engine& engine, bool inScene)
 {
-    Gather(engine);
-    _program.Use();
+    Gather(engine, inScene);
+    (inScene ? glEnable : glDisable)(GL_DEPTH_TEST);
     glBindVertexArray(_vertexArray);
     Upload();
     glActiveTexture(GL_TEXTURE0);
@@ -143,7 +154,7 @@ int UiPass::Draw(Engine& engine)
     {
         const std::size_t start = _batches[i].Start;
         const std::size_t end = i + 1 < _batches.size() ? _batches[i + 1].Start : _mesh.Vertices.size();
-        SetUp(*_batches[i].First, engine);
+        SetUp(_batches[i], engine);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>((end - start) / 4 * 6), GL_UNSIGNED_INT,
                        reinterpret_cast<void*>(start / 4 * 6 * sizeof(GLuint)));
     }
@@ -174,7 +185,7 @@ void UiPass::LoadAtlas(Content& content)
     glGenerateMipmap(GL_TEXTURE_2D);
 }
 
-void UiPass::Gather(Engine& engine)
+void UiPass::Gather(Engine& engine, bool inScene)
 {
     const Camera* camera = engine.Graphics().MainCamera();
     const Mat4 viewProjection = camera ? camera->ViewProjection() : Mat4(1);
@@ -183,15 +194,31 @@ void UiPass::Gather(Engine& engine)
     for (const ShownElement& shown : engine.GetUi().Shown())
     {
         const CanvasSpace space = shown.Root->Space();
+        if ((space == CanvasSpace::World) != inScene)
+            continue;
         if (space != CanvasSpace::Screen && (!camera || IsOutOfView(viewProjection, shown)))
             continue;
 
-        const ShownElement* last = _batches.empty() ? nullptr : _batches.back().First;
-        if (!last || last->Root->Space() != space || last->Clip != shown.Clip)
-            _batches.push_back({&shown, _mesh.Vertices.size()});
+        const std::size_t start = _mesh.Vertices.size();
         _mesh.Transform = Placement(shown, camera);
         shown.Element->Draw(_mesh);
+        AddToBatch(shown, start);
     }
+}
+
+void UiPass::AddToBatch(const ShownElement& shown, std::size_t start)
+{
+    const std::span added = std::span(_mesh.Vertices).subspan(start);
+    if (added.empty())
+        return;
+
+    const Batch* last = _batches.empty() ? nullptr : &_batches.back();
+    const Vec2 size = added[2].Position - added[0].Position;
+    const bool isWorthIt = std::abs(size.x * size.y) > LARGE_AREA || (last && last->Program == &_shapeProgram);
+    const GlProgram* program = isWorthIt && std::ranges::all_of(added, IsWholeShape) ? &_shapeProgram : &_program;
+    if (!last || last->Program != program || last->First->Root->Space() != shown.Root->Space() ||
+        last->First->Clip != shown.Clip)
+        _batches.push_back({&shown, program, start});
 }
 
 void UiPass::Upload()
@@ -212,14 +239,15 @@ void UiPass::Upload()
                  GL_STATIC_DRAW);
 }
 
-void UiPass::SetUp(const ShownElement& shown, Engine& engine) const
+void UiPass::SetUp(const Batch& batch, Engine& engine) const
 {
+    const ShownElement& shown = *batch.First;
     const CanvasSpace space = shown.Root->Space();
     const Vec2 screen = engine.GetScreen().Size;
     const Mat4 projection = space == CanvasSpace::Screen ? glm::ortho(0.0f, screen.x, 0.0f, screen.y)
                                                          : engine.Graphics().MainCamera()->ViewProjection();
-    _program.Set("projection", projection);
-    (space == CanvasSpace::World ? glEnable : glDisable)(GL_DEPTH_TEST);
+    batch.Program->Use();
+    batch.Program->Set("projection", projection);
 
     const bool clips = shown.Clip && space == CanvasSpace::Screen;
     (clips ? glEnable : glDisable)(GL_SCISSOR_TEST);

@@ -13,31 +13,38 @@ class Content;
 class Engine;
 struct ShownElement;
 
-/// Draws the canvases, the world's first, into the bound framebuffer and against its depth. All quads share one shader
-/// and one texture, so a new draw call is needed only where the space or the clipping changes.
+/// Draws the canvases into the bound framebuffer. All quads share one texture, so a new draw call is needed only where
+/// the space, the clipping or the shader changes.
 class UiPass
 {
 public:
     /// Needs a current GL context, as does everything else here.
     explicit UiPass(Content& content);
 
-    /// Returns the number of draw calls.
-    int Draw(Engine& engine);
+    /// Draws the canvases that the scene can hide, against its depth. Returns the number of draw calls.
+    int DrawInScene(Engine& engine) { return Draw(engine, true); }
+
+    /// Draws all the others. They smooth their own edges, so this needs neither depth nor multisampling.
+    int DrawOnTop(Engine& engine) { return Draw(engine, false); }
 
 private:
     /// A run of quads that are drawn alike, from its first vertex to the next run's.
     struct Batch
     {
         const ShownElement* First = nullptr;
+        const GlProgram* Program = nullptr;
         std::size_t Start = 0;
     };
 
     void LoadAtlas(Content& content);
-    void Gather(Engine& engine);
+    int Draw(Engine& engine, bool inScene);
+    void Gather(Engine& engine, bool inScene);
+    void AddToBatch(const ShownElement& shown, std::size_t start);
     void Upload();
-    void SetUp(const ShownElement& shown, Engine& engine) const;
+    void SetUp(const Batch& batch, Engine& engine) const;
 
     GlProgram _program;
+    GlProgram _shapeProgram;
     GlTexture _texture;
     GlVertexArray _vertexArray;
     GlBuffer _vertexBuffer;

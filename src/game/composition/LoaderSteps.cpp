@@ -114,7 +114,8 @@ void ConnectionCheckComponent::OnConnected(bool isConnected)
 
 void PrivacyPolicyComponent::Start()
 {
-    auto* window = Get<IPreferences>().HasKey(PRIVACY_KEY) ? nullptr : Get<WindowsSystem>().OpenWindow<PrivacyPolicyWindow>();
+    auto* window =
+        Get<IPreferences>().HasKey(PRIVACY_KEY) ? nullptr : Get<WindowsSystem>().OpenWindow<PrivacyPolicyWindow>();
     if (!window)
         return End();
     window->Closed.Add(this, &PrivacyPolicyComponent::OnWindowClosed);

@@ -145,5 +145,25 @@ TEST_F(UiTest, JoystickFollowsThePointerUnlessCoveredOrSwitchedOff)
     EXPECT_EQ(_scenePresses, 1);
 }
 
+TEST_F(UiTest, PressReachesAColliderOnlyWhereNoElementButTheJoystickLies)
+{
+    struct Listener final : Component
+    {
+        int Presses = 0;
+        void OnPointerDown() override { ++Presses; }
+    };
+    Spawn(R"({"components": {"Camera": {}}})");
+    const auto& listener = Spawn(R"({"position": [0, 0, 5], "components": {"BoxCollider": {"size": [20, 20, 1]}}})")
+                               .AddComponent<Listener>();
+    Run(FRAME);
+
+    for (const Vec2& point : {Vec2(100, 100), ScreenCenter(*_canvas.Find("List"))})
+    {
+        PostTap(_engine, point);
+        Run(FRAME);
+        EXPECT_EQ(listener.Presses, 1);
+    }
+}
+
 } // namespace
 } // namespace cellblock

@@ -3,6 +3,7 @@
 #include "game/ui_framework/IPlayerStatus.h"
 #include "game/ui_framework/MaxText.h"
 #include "game/ui_framework/PlayerArrow.h"
+#include "game/ui_framework/PositionGuiAnim.h"
 #include "game/ui_framework/TargetArrow.h"
 #include "game/ui_framework/TutorialArrow.h"
 #include "game/ui_framework/UiFrameworkComponents.h"
@@ -111,6 +112,20 @@ TEST_F(MarkersTest, ViewKeepsItsLookWhenAskedForOneItLacks)
 
     EXPECT_EQ(view.CurrentConfig(), nullptr);
     EXPECT_TRUE(view.MeshRender()->Materials.Colors.contains("paper"));
+}
+
+TEST_F(MarkersTest, SlidingPanelHidesBeyondTheEdgeItIsAnchoredTo)
+{
+    auto& slide =
+        *Spawn(R"({"position": [-30, 0, 0], "components": {"RectTransform": {"anchor": [1, 0.5], "size": [200, 50]},
+                                                                     "PositionGuiAnim": {"_defaultPos": [-30, 0]}}})")
+             .GetComponent<PositionGuiAnim>();
+    slide.CalculateOffscreenPos();
+    slide.PlayOpenAnimation(nullptr, [] { ADD_FAILURE() << "an opening that was cut short completed"; });
+    Run(0.1f);
+    slide.PlayCloseAnimation(nullptr, {});
+    Run(1);
+    EXPECT_EQ(slide.UiRect().AnchoredPosition(), Vec2(200, 0));
 }
 
 } // namespace

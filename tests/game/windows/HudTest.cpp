@@ -1,3 +1,4 @@
+#include "game/core/ObjectTemplates.h"
 #include "game/core/balance/BalanceConfig.h"
 #include "game/progression/RankSystem.h"
 #include "game/progression/SWATMissionsSystem.h"
@@ -8,6 +9,7 @@
 #include "game/windows/hud/GameWindow.h"
 #include "game/windows/skills/SkillsWindow.h"
 #include "game/windows/swat/SwatWindow.h"
+#include "game/windows/tasks/TaskHudButton.h"
 #include "game/windows/tasks/TaskListItem.h"
 #include "game/windows/tasks/TaskListWindow.h"
 #include "support/InterfaceTest.h"
@@ -119,6 +121,15 @@ TEST_F(HudTest, SwatMissionIsShownAndCollectedOnlyWhenComplete)
     EXPECT_EQ(Money(), expected);
     EXPECT_TRUE(window.IsClosed());
     EXPECT_FALSE(Child(Hud(), "Safe/Swat").IsActiveSelf());
+}
+
+TEST_F(HudTest, TaskButtonShowsAPercentage)
+{
+    auto& button = *Get<ObjectTemplates>().CopyTemplate<TaskHudButton>(Hud().Object());
+    button.Init(Get<WindowsSystem>());
+    Task().Increment(Task().NeedCount() / 2);
+    Get<TaskSystem>().UpdateEvent.Raise();
+    EXPECT_EQ(Label(button, "Bar/Label"), "50%");
 }
 
 } // namespace
