@@ -70,14 +70,11 @@ void PlayerInputSystem::Tick(float)
 
 void PlayerInputSystem::CheckPointer()
 {
-    // In the order in which they came: in a long frame a finger can lift and land again.
-    for (const PointerEvent& event : GetEngine().GetInput().PointerEvents())
-    {
-        if (event.Phase == PointerPhase::Down)
-            PointerDown();
-        else if (event.Phase == PointerPhase::Up)
-            PointerUp();
-    }
+    const Input& input = GetEngine().GetInput();
+    if (input.WasPointerPressed())
+        PointerDown();
+    if (input.WasPointerReleased())
+        PointerUp();
 }
 
 void PlayerInputSystem::ShowJoystick(bool shown)

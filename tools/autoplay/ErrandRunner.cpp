@@ -1,0 +1,84 @@
+#include "autoplay/ErrandRunner.h"
+
+#include "autoplay/Thumb.h"
+#include "autoplay/Wayfinder.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/scene/SceneObject.h"
+#include "game/units/player/PlayerView.h"
+
+#include <algorithm>
+
+namespace cellblock
+{
+
+namespace
+{
+
+constexpr float ARRIVAL_DISTANCE = 0.1f;
+constexpr float MIN_PROGRESS = 0.25f;
+
+/// Pushing this long against what the goal lies in counts as being there.
+constexpr float PUSH_TIME = 0.5f;
+
+} // namespace
+
+Vec3 Errand::Place() const
+{
+    const auto* collider = Zone->GetComponent<Collider>();
+    return OnFloor(collider ? collider->WorldShape().Center : Zone->Position());
+}
+
+ErrandRunner::ErrandRunner(const PlayerView& player, const Wayfinder& wayfinder, Thumb& thumb)
+    : _player(player), _wayfinder(wayfinder), _thumb(thumb)
+{
+}
+
+void ErrandRunner::Start(Errand errand)
+{
+    _zone = errand.Zone->GetComponent<Collider>();
+    _wayOut = errand.NeedsEntering && _zone && _wayfinder.IsInside(*_zone) ? _wayfinder.WayOut(*_zone) : std::nullopt;
+    _errand = std::move(errand);
+    _lastProgress = _player.PlayerPosition();
+    _stuck = 0;
+    _waited = 0;
+}
+
+ErrandRunner::Outcome ErrandRunner::Step(float seconds)
+{
+    if (_errand->IsOver() || !_errand->Zone->IsActiveInHierarchy())
+        return Outcome::Over;
+
+    if (_wayOut && _wayfinder.IsInside(*_zone) && WalkTo(*_wayOut, seconds))
+        return Outcome::Running;
+    _wayOut.reset();
+    if (_waited == 0 && WalkTo(_errand->Place(), seconds))
+        return Outcome::Running;
+
+    _thumb.Lift();
+    _stuck = 0;
+    _waited += seconds;
+    return _waited > _errand->Patience ? Outcome::GivenUp : Outcome::Running;
+}
+
+bool ErrandRunner::WalkTo(Vec3 goal, float seconds)
+{
+    _stuck += seconds;
+    if (glm::distance(_player.PlayerPosition(), _lastProgress) > MIN_PROGRESS)
+    {
+        _lastProgress = _player.PlayerPosition();
+        _stuck = 0;
+    }
+
+    // He walks on as he does now for one more frame before the joystick takes effect.
+    const Vec3 from = _player.PlayerPosition() + _player.Object().GetComponent<RigidBody>()->Velocity * seconds;
+    const float stride = _player.MoveSpeed() * seconds;
+    const Wayfinder::Leg leg = _wayfinder.NextLeg(from, goal, stride);
+    if (glm::distance(from, goal) < std::max(ARRIVAL_DISTANCE, stride * 0.6f) || (leg.IsLast && _stuck > PUSH_TIME))
+        return false;
+
+    _thumb.Steer(glm::normalize(ToPlan(leg.Towards - from)));
+    return true;
+}
+
+} // namespace cellblock

@@ -1,0 +1,196 @@
+#include "autoplay/Playthrough.h"
+
+#include "engine/scene/SceneObject.h"
+#include "game/core/AppEventProvider.h"
+#include "game/core/GameFlags.h"
+#include "game/core/GameSystem.h"
+#include "game/core/balance/BalanceConfig.h"
+#include "game/progression/RankSystem.h"
+#include "game/progression/tasks/GameTask.h"
+#include "game/progression/tasks/TaskSystem.h"
+#include "game/progression/tutorial/TutorialSystem.h"
+#include "game/ui_framework/BaseWindow.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace cellblock
+{
+
+namespace
+{
+
+constexpr double MAX_LOADING_TIME = 30;
+
+/// The game saves every three seconds.
+constexpr double SAVED_AFTER = 3.2;
+
+} // namespace
+
+Playthrough::Playthrough(Content& content, IPreferences& store, const PlaythroughOptions& options)
+    : _content(content), _store(store), _options(options)
+{
+    StartGame();
+}
+
+const PlaythroughReport& Playthrough::Run()
+{
+    while (_report.GameSeconds < _options.MaxSeconds && !IsGoalReached())
+        Step();
+
+    EndLull();
+    _report.Reached = _options.Goal == PlayGoal::None || IsGoalReached();
+    return _report;
+}
+
+void Playthrough::Step()
+{
+    if (_report.GameSeconds >= _restartAt)
+    {
+        OnTrace.Raise("restart");
+        ++_report.Restarts;
+        StartGame();
+    }
+
+    const float seconds = 1 / _options.FramesPerSecond;
+    _player->Step(seconds);
+    _game->Step(seconds);
+    _report.GameSeconds += seconds * _options.TimeScale;
+    _watchdog->Check();
+    Observe();
+}
+
+void Playthrough::StartGame()
+{
+    _watchdog.reset();
+    _player.reset();
+    _game.reset();
+    if (auto* store = dynamic_cast<MemoryPreferences*>(&_store))
+        store->DropUnflushed();
+
+    const auto countErrors = [this](Container& container) {
+        container.GetEngine().GetLog().OnMessage.Add(
+            this, [this](LogLevel level, std::string_view) { _report.Errors += level == LogLevel::Error ? 1 : 0; });
+    };
+    const Devices devices{_store, _devices.Web, _devices.Links, _devices.Haptics, _devices.Notifications};
+    _game = std::make_unique<Game>(
+        _content, devices,
+        GameOptions{.Setup = {.Seed = _options.Style.Seed + (std::uint64_t(_report.Restarts) << 32)},
+                    .DataFolder = _options.DataFolder,
+                    .CheckContent = _report.Restarts == 0,
+                    .Prepare = countErrors});
+
+    while (!_game->IsPlaying())
+    {
+        if (_game->GetEngine().GetClock().RealTime() > MAX_LOADING_TIME)
+            throw std::runtime_error("The game does not finish loading");
+        _game->Step(1 / _options.FramesPerSecond);
+    }
+    StartPlaying();
+}
+
+void Playthrough::StartPlaying()
+{
+    _game->GetEngine().GetClock().TimeScale = _options.TimeScale;
+    _restartAt = _options.RestartEvery > 0 ? _report.GameSeconds + _options.RestartEvery : INFINITY;
+    _window = nullptr;
+
+    PlayStyle style = _options.Style;
+    style.Seed += static_cast<std::uint64_t>(_report.Restarts) << 32;
+    _player.emplace(*_game, style);
+    _player->OnStall.Add(this, &Playthrough::OnStall);
+    _player->OnErrand.Add(
+        this, [this](const Errand& errand) { OnTrace.Raise(fmt::format("{}: {}", errand.Name, errand.Zone->Path())); });
+    _watchdog.emplace(_game->GetEngine().GetContainer());
+    _watchdog->OnStall.Add(this, &Playthrough::OnStall);
+
+    GameParam& soft = _game->Get<GameSystem>().Soft();
+    _soft = soft.Value();
+    soft.UpdatedEvent.Add(this, &Playthrough::OnSoftChanged);
+    _game->Get<GameFlags>().FlagChange.Add(this, &Playthrough::OnFlagChanged);
+    _game->Get<AppEventProvider>().AnalyticsChannel.Add(this, [this](GameEvents event, EventArgs args) {
+        if (event != GameEvents::BuyPoint && event != GameEvents::BuyUpgrade)
+            return;
+        const auto* upgrade = ArgAt<GameParamType>(args, 0);
+        OnTrace.Raise(fmt::format("bought {}", upgrade ? EnumName(*upgrade) : "a station"));
+        EndLull();
+    });
+}
+
+void Playthrough::OnSoftChanged()
+{
+    const float soft = _game->Get<GameSystem>().Soft().Value();
+    const float gain = soft - std::exchange(_soft, soft);
+    if (gain <= 0)
+        return;
+
+    _report.SoftEarned += gain;
+    _report.FirstMoneyAt = _report.FirstMoneyAt.value_or(_report.GameSeconds);
+}
+
+void Playthrough::OnFlagChanged(GameFlag flag, bool isSet)
+{
+    if (flag == GameFlag::TutorialFinished && isSet)
+        _report.TutorialFinishedAt = _report.TutorialFinishedAt.value_or(_report.GameSeconds);
+
+    const bool isSavedStep = isSet && EnumName(flag).starts_with("TutorialSaveStep");
+    if (_options.RestartsAtSavedSteps && isSavedStep && std::ranges::count(_restartedAfter, flag) == 0)
+    {
+        _restartedAfter.push_back(flag);
+        _restartAt = std::min(_restartAt, _report.GameSeconds + SAVED_AFTER);
+    }
+}
+
+void Playthrough::OnStall(const std::string& trouble)
+{
+    ++_report.Stalls;
+    _game->GetEngine().GetLog().Warning(fmt::format("After {:.1f} s: {}", _report.GameSeconds, trouble));
+}
+
+void Playthrough::Observe()
+{
+    const TaskSystem& tasks = _game->Get<TaskSystem>();
+    const GameTask* task = tasks.GetTaskForUI();
+    const int claimed = tasks.LastTaskId() - (task && !task->IsClaimed() ? 1 : 0);
+    if (std::exchange(_report.TasksClaimed, claimed) < claimed)
+        EndLull();
+    _report.Rank = _game->Get<RankSystem>().GetCurrentRank();
+
+    if (task && std::exchange(_taskId, task->ID()) != task->ID())
+        Announce(fmt::format("task-{}", _taskId));
+
+    const TutorialStepAction step = _game->Get<TutorialSystem>().CurrentAction();
+    if (std::exchange(_step, step) != step && step != TutorialStepAction::None)
+        Announce(fmt::format("step-{}", EnumName(step)));
+
+    const BaseWindow* window = _player->OpenWindow();
+    window = window && window->IsOpened() ? window : nullptr;
+    if (std::exchange(_window, window) != window && window)
+        Announce(fmt::format("window-{}", window->Object().Name));
+}
+
+void Playthrough::Announce(const std::string& moment)
+{
+    OnTrace.Raise(moment);
+    OnMoment.Raise(moment);
+}
+
+void Playthrough::EndLull()
+{
+    _report.LongestLull = std::max(_report.LongestLull, _report.GameSeconds - _lullSince);
+    _lullSince = _report.GameSeconds;
+}
+
+bool Playthrough::IsGoalReached()
+{
+    if (_options.Goal != PlayGoal::LastTask)
+        return _options.Goal == PlayGoal::Tutorial && _game->Get<GameFlags>().Has(GameFlag::TutorialSaveStep14);
+
+    return _report.TasksClaimed >= std::ssize(_game->Get<BalanceConfig>().Tasks) &&
+           !_game->Get<RankSystem>().IsRankUpPending();
+}
+
+} // namespace cellblock

@@ -1,0 +1,119 @@
+#pragma once
+
+#include "autoplay/ScriptedPlayer.h"
+#include "autoplay/Watchdog.h"
+#include "engine/device/FakeDevices.h"
+#include "game/composition/Game.h"
+#include "game/core/GameFlag.h"
+#include "game/core/TutorialStepAction.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace cellblock
+{
+
+enum class PlayGoal
+{
+    /// To play until the time is up.
+    None,
+
+    /// The tutorial's step Finish.
+    Tutorial,
+    LastTask,
+};
+
+struct PlaythroughOptions
+{
+    PlayStyle Style;
+    PlayGoal Goal = PlayGoal::None;
+
+    /// Of play; loading does not count.
+    double MaxSeconds = 600;
+    float FramesPerSecond = 60;
+    float TimeScale = 1;
+
+    /// Drops the game unsaved after so many seconds of play, each time; never if 0.
+    double RestartEvery = 0;
+
+    /// Also drops it once after each step of the tutorial that is saved.
+    bool RestartsAtSavedSteps = false;
+
+    /// For the stand-ins of the analytics services.
+    std::filesystem::path DataFolder;
+};
+
+/// How a playthrough went. Times are seconds of play.
+struct PlaythroughReport
+{
+    bool Reached = false;
+    double GameSeconds = 0;
+    int TasksClaimed = 0;
+    int Rank = 0;
+    double SoftEarned = 0;
+    int Errors = 0;
+    int Stalls = 0;
+    int Restarts = 0;
+    std::optional<double> FirstMoneyAt;
+    std::optional<double> TutorialFinishedAt;
+
+    /// The longest time without a purchase and without a claimed task.
+    double LongestLull = 0;
+
+    bool Succeeded() const { return Reached && Errors == 0 && Stalls == 0; }
+};
+
+/// Lets the scripted player play the real game on one store, under the watchdog's eye and as fast as it can.
+class Playthrough final : public Tracked
+{
+public:
+    /// A new step of the tutorial, a new task or a window has come up; with a name for it.
+    Event<const std::string&> OnMoment;
+
+    /// One line for everything that he does and that happens.
+    Event<const std::string&> OnTrace;
+
+    /// The content and the store must outlive it.
+    Playthrough(Content& content, IPreferences& store, const PlaythroughOptions& options);
+
+    /// Plays until the goal is reached or the time is up.
+    const PlaythroughReport& Run();
+
+    /// Plays one frame.
+    void Step();
+
+    /// Another one after every restart.
+    Game& GetGame() { return *_game; }
+    const PlaythroughReport& Report() const { return _report; }
+
+private:
+    void StartGame();
+    void StartPlaying();
+    void OnSoftChanged();
+    void OnFlagChanged(GameFlag flag, bool isSet);
+    void OnStall(const std::string& trouble);
+    void Observe();
+    void Announce(const std::string& moment);
+    void EndLull();
+    bool IsGoalReached();
+
+    Content& _content;
+    IPreferences& _store;
+    PlaythroughOptions _options;
+    PlaythroughReport _report;
+    FakeDevices _devices;
+    std::unique_ptr<Game> _game;
+    std::optional<ScriptedPlayer> _player;
+    std::optional<Watchdog> _watchdog;
+
+    double _restartAt = 0;
+    std::vector<GameFlag> _restartedAfter;
+    double _lullSince = 0;
+    float _soft = 0;
+    int _taskId = 0;
+    TutorialStepAction _step = TutorialStepAction::None;
+    const BaseWindow* _window = nullptr;
+};
+
+} // namespace cellblock

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "autoplay/Budget.h"
+#include "autoplay/Chores.h"
+#include "autoplay/ErrandRunner.h"
+#include "autoplay/Thumb.h"
+#include "autoplay/Wayfinder.h"
+#include "autoplay/WindowHandler.h"
+#include "engine/base/Event.h"
+#include "engine/base/RandomSource.h"
+
+#include <cstdint>
+
+namespace cellblock
+{
+
+class Game;
+class PlayerInputSystem;
+
+struct PlayStyle
+{
+    /// Also takes the rewards that cost an advertisement.
+    bool WatchesAds = false;
+
+    /// Mixes in random drags and taps.
+    bool IsMonkey = false;
+    std::uint64_t Seed = 1;
+};
+
+/// Plays a game through the pointer alone. He follows the tutorial's arrows and finger, works towards the task on the
+/// card, and otherwise keeps the prison earning. The game must be in play, and must outlive him.
+class ScriptedPlayer
+{
+public:
+    /// What he sets out to do.
+    Event<const Errand&> OnErrand;
+
+    /// He has got stuck, and where.
+    Event<const std::string&> OnStall;
+
+    explicit ScriptedPlayer(Game& game, const PlayStyle& style = {});
+
+    /// Decides what the pointer does in the next frame, which will take that long.
+    void Step(float seconds);
+
+    /// Null while none is open.
+    const BaseWindow* OpenWindow() const { return _windows.OpenWindow(); }
+
+private:
+    /// An errand that is not to be taken up before some time.
+    struct Break
+    {
+        const SceneObject* Zone = nullptr;
+        double Until = 0;
+    };
+
+    bool Fidget(float seconds);
+    bool TendWindows(float seconds);
+    void RunErrand(float seconds);
+    void EndErrand(float rest);
+    void ChooseErrand();
+    float Merit(const Errand& errand) const;
+
+    Game& _game;
+    PlayStyle _style;
+    RandomSource _random;
+    const PlayerInputSystem& _input;
+    Thumb _thumb;
+    Wayfinder _wayfinder;
+    ErrandRunner _runner;
+    Budget _budget;
+    Chores _chores;
+    WindowHandler _windows;
+
+    std::vector<Break> _breaks;
+    const SceneObject* _arrowTarget = nullptr;
+    double _now = 0;
+    double _nextLook = 0;
+    double _nextChoice = 0;
+    bool _isTrapped = false;
+};
+
+} // namespace cellblock

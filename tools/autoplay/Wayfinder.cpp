@@ -1,0 +1,110 @@
+#include "autoplay/Wayfinder.h"
+
+#include "engine/Engine.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/navigation/WalkableGrid.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/scene/SceneObject.h"
+#include "game/units/player/PlayerView.h"
+
+#include <algorithm>
+#include <tuple>
+
+namespace cellblock
+{
+
+namespace
+{
+
+/// Kept between his body and solids.
+constexpr float ELBOW_ROOM = 0.03f;
+
+/// A goal within a solid, such as somebody on a bench, is in reach this far from the free floor.
+constexpr float MAX_REACH = 0.5f;
+
+/// How far beyond a zone he steps, so that a long frame cannot make him miss the outside.
+constexpr float STEP_OUT_MARGIN = 0.12f;
+constexpr int STEP_OUT_DIRECTIONS = 12;
+
+} // namespace
+
+Wayfinder::Wayfinder(Engine& engine, const PlayerView& player)
+    : _engine(engine), _player(player), _body(*player.Object().GetComponent<Collider>())
+{
+    LookAround();
+}
+
+Wayfinder::~Wayfinder() = default;
+
+void Wayfinder::LookAround()
+{
+    const Physics& physics = _engine.GetPhysics();
+    _seen.clear();
+    for (const ColliderGrid::Entry& entry : physics.Colliders().Entries())
+    {
+        if (entry.Source && entry.Source != &_body && entry.Source->BlocksBodies() &&
+            physics.Layers.Meet(entry.Layer, _body.Layer()))
+            _seen.push_back(entry.Volume);
+    }
+    std::ranges::sort(_seen, {},
+                      [](const Shape& shape) { return std::tuple(shape.Center.x, shape.Center.z, shape.Top()); });
+
+    const Vec3 position = _player.PlayerPosition();
+    if (_mesh && _seen == _solids && CanReach(position))
+        return;
+
+    _solids = _seen;
+    _mesh = std::make_unique<NavMesh>(WalkableGrid(_solids, _body.WorldShape().Radius + ELBOW_ROOM, position));
+}
+
+bool Wayfinder::CanReach(Vec3 goal) const
+{
+    return glm::distance(_mesh->Nearest(goal).Point, OnFloor(goal)) < MAX_REACH;
+}
+
+float Wayfinder::WayLength(Vec3 goal) const
+{
+    float length = 0;
+    Vec3 last = _player.PlayerPosition();
+    for (const Vec3& corner : _mesh->FindPath(last, goal))
+        length += glm::distance(std::exchange(last, corner), corner);
+    return length;
+}
+
+Wayfinder::Leg Wayfinder::NextLeg(Vec3 from, Vec3 goal, float stride) const
+{
+    const std::vector<Vec3> corners = _mesh->FindPath(from, goal);
+    const bool isPastTheEnd =
+        corners.empty() || glm::distance(from, OnFloor(goal)) <= glm::distance(corners.back(), OnFloor(goal));
+    for (std::size_t i = 1; i < corners.size() && !isPastTheEnd; ++i)
+    {
+        if (glm::distance(from, corners[i]) > stride)
+            return {corners[i], false};
+    }
+    return {OnFloor(goal), true};
+}
+
+bool Wayfinder::IsInside(const Collider& zone) const
+{
+    return zone.WorldShape().Overlaps(_body.WorldShape());
+}
+
+std::optional<Vec3> Wayfinder::WayOut(const Collider& zone) const
+{
+    const Shape outline = zone.WorldShape();
+    const float clear = _body.WorldShape().Radius + STEP_OUT_MARGIN;
+    const float distance = glm::length(ToPlan(outline.HalfSize)) + outline.Radius + clear + STEP_OUT_MARGIN;
+
+    std::optional<Vec3> nearest;
+    for (int i = 0; i < STEP_OUT_DIRECTIONS; ++i)
+    {
+        const Vec3 direction = FromYaw(360.0f * static_cast<float>(i) / STEP_OUT_DIRECTIONS) * FORWARD;
+        const Vec3 spot = _mesh->Nearest(outline.Center + direction * distance).Point;
+        if (outline.ClearanceOf(ToPlan(spot)).Distance >= clear && (!nearest || WayLength(spot) < WayLength(*nearest)))
+            nearest = spot;
+    }
+    return nearest;
+}
+
+} // namespace cellblock
