@@ -92,6 +92,7 @@ void TutorialSystem::FinishTutorial()
     SetIsPlaying(false);
     _currentTutorialId = -1;
     _currentStepIndex = -1;
+    _currentAction = TutorialStepAction::None;
     _guide->CloseHint();
     _guide->AtFeet().Hide();
     _guide->HideFinger();

@@ -35,6 +35,8 @@ public:
 
     bool IsPlaying() const;
     void SetIsPlaying(bool isPlaying);
+
+    /// None while no part runs.
     TutorialStepAction CurrentAction() const { return _currentAction; }
 
     /// Runs a part from a step id on. It replaces a part that is running.

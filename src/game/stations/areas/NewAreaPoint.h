@@ -26,6 +26,7 @@ class NewAreaPoint final : public PayingPoint
 {
 public:
     AreaPointType GetAreaPointType() const { return _areaPointType; }
+    SceneObject* Room() const { return _activateWhenBuy; }
     CameraLook* CamLook() const { return _cameraLook; }
     const std::vector<ConvictedSeatView*>& Seats() const { return _seats; }
 

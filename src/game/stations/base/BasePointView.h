@@ -56,6 +56,7 @@ public:
     int ID() const { return _globalId; }
     int PlaceId() const { return _placeId; }
     int Level() const { return _level; }
+    int StartLevel() const { return _startLevel; }
     int Region() const { return _region; }
     const BasePointConfig* Config() const { return _config; }
     int OpenPlayerLevel() const { return _openPlayerLevel; }

@@ -56,6 +56,9 @@ public:
     /// The place id of the register that its prisoners pay at.
     int CashierPointId() const { return _cashierPointId; }
 
+    /// How many more prisoners may arrive once the player has bought this cell.
+    virtual int WaitingPlacesAdded() const { return 0; }
+
     /// The free seats and all seats.
     std::pair<int, int> GetFillProgress() const;
 
@@ -88,9 +91,6 @@ public:
     void OnDestruct() override;
 
 protected:
-    /// How many more prisoners may arrive once the player has bought this cell.
-    virtual int WaitingPlacesAdded() const { return 0; }
-
     CellSide _cellSide = CellSide::None;
 
 private:

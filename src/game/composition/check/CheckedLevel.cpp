@@ -1,0 +1,37 @@
+#include "game/composition/check/CheckedLevel.h"
+
+#include "engine/data/ContentError.h"
+#include "game/core/LevelView.h"
+#include "game/core/balance/BalanceConfig.h"
+#include "game/stations/base/BasePointView.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace cellblock
+{
+
+const SceneObject& CheckedLevel::Root() const
+{
+    return View.Object();
+}
+
+bool CheckedLevel::StartsActive(const SceneObject& object) const
+{
+    return &object == &Root() || (object.IsActiveSelf() && StartsActive(*object.Parent()));
+}
+
+const BasePointConfig* CheckedLevel::ConfigOf(const BasePointView& station) const
+{
+    const auto row = std::ranges::find(Balance.Points, station.Type(), &BasePointConfig::Type);
+    return station.ChooseConfig(row == Balance.Points.end() ? nullptr : &*row);
+}
+
+void CheckedLevel::Expect(bool holds, const Component& place, std::string_view problem) const
+{
+    if (!holds)
+        throw ContentError(fmt::format("{}: {}: {}", File, place.Object().Path(), problem));
+}
+
+} // namespace cellblock

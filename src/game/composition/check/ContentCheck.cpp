@@ -1,0 +1,85 @@
+#include "game/composition/check/ContentCheck.h"
+
+#include "engine/Engine.h"
+#include "engine/data/Content.h"
+#include "engine/scene/ObjectDef.h"
+#include "engine/scene/Scene.h"
+#include "game/composition/GameComponents.h"
+#include "game/composition/GameConfigs.h"
+#include "game/composition/check/BalanceRules.h"
+#include "game/composition/check/CheckedLevel.h"
+#include "game/core/LevelView.h"
+
+#include <fmt/format.h>
+
+#include <set>
+
+namespace cellblock
+{
+
+namespace
+{
+
+std::string FileOf(const std::string& name)
+{
+    return fmt::format("{}/{}.json", ObjectDef::FOLDER, name);
+}
+
+void CollectBases(const DataNode& object, std::set<std::string>& bases)
+{
+    if (const auto base = object.Find("template"))
+        bases.insert(base->AsText());
+    if (const auto children = object.Find("children"))
+    {
+        for (const DataNode& child : children->Items())
+            CollectBases(child, bases);
+    }
+    if (const auto overrides = object.Find("overrides"))
+    {
+        for (const auto& [path, changes] : overrides->Members())
+            CollectBases(changes, bases);
+    }
+}
+
+/// A template that others start from may leave fields to them, so it is checked as a part of those.
+std::vector<std::string> WholeTemplates(Content& content)
+{
+    std::vector<std::string> names = content.List(std::string(ObjectDef::FOLDER));
+    std::set<std::string> bases;
+    for (const std::string& name : names)
+    {
+        content.Load<ObjectDef>(name);
+        CollectBases(content.ReadData(FileOf(name)), bases);
+    }
+    std::erase_if(names, [&bases](const std::string& name) { return bases.contains(name); });
+    return names;
+}
+
+} // namespace
+
+void CheckContent(Content& content, const GameConfigs& configs)
+{
+    CheckBalance(configs.Balance);
+
+    Engine engine(content);
+    Scene& scene = engine.GetScene();
+    RegisterGameComponents(scene.Types());
+
+    std::set<int> levelIds;
+    for (const std::string& name : WholeTemplates(content))
+    {
+        const SceneObject& built = scene.Build(content.Load<ObjectDef>(name), scene.Root());
+        if (const auto* view = built.GetComponent<LevelView>())
+        {
+            const CheckedLevel level{FileOf(name), *view, configs.Balance};
+            level.Expect(levelIds.insert(view->Id()).second, *view, "another level has the same _id");
+            CheckStations(level);
+            CheckProgression(level);
+        }
+    }
+
+    for (int id = 1; id <= configs.Balance.MaxLevels; ++id)
+        ExpectOfBalance(levelIds.contains(id), "MaxLevels", fmt::format("no template has a LevelView with the _id {}", id));
+}
+
+} // namespace cellblock

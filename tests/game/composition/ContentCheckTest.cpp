@@ -1,0 +1,68 @@
+#include "engine/data/ContentError.h"
+#include "game/composition/SaveSystem.h"
+#include "support/GameTest.h"
+
+namespace cellblock
+{
+
+namespace
+{
+
+struct Mistake
+{
+    std::string File;
+    std::string Right;
+    std::string Wrong;
+    std::string Message;
+};
+
+void PrintTo(const Mistake& mistake, std::ostream* stream)
+{
+    *stream << mistake.File;
+}
+
+class ContentCheckTest : public GameTest, public testing::WithParamInterface<Mistake>
+{
+};
+
+TEST_P(ContentCheckTest, NamesTheMistakeAndLeavesTheSaveAlone)
+{
+    const auto& [file, right, wrong, message] = GetParam();
+    std::string text = OwnContent().ReadFile(file);
+    ASSERT_THAT(text, testing::HasSubstr(right));
+    OwnContent().Override(file, text.replace(text.find(right), right.size(), wrong));
+
+    _devices.Preferences.SetString(SaveSystem::KEY, "a save that loading would wipe");
+    _devices.Preferences.Flush();
+    _options.CheckContent = true;
+
+    EXPECT_THAT([&] { Start(); }, testing::ThrowsMessage<ContentError>(testing::ContainsRegex(message)));
+    EXPECT_TRUE(_devices.Preferences.HasKey(SaveSystem::KEY));
+}
+
+const std::string BALANCE = "balance.json";
+const std::string LEVEL = "templates/level/level1.json";
+const std::string ROOM1 = "templates/level/room1.json";
+
+const Mistake MISTAKES[] = {
+    {"settings.json", "{", "{ ,", "^settings.json"},
+    {BALANCE, R"("StartSoft")", R"("Bonus": 1, "StartSoft")", "balance.json: Bonus: unknown field"},
+    {BALANCE, R"("BuyCop")", R"("BuyCat")", "balance.json: Tutorial.*BuyCat"},
+    {BALANCE, R"("MaxLevels": 1)", R"("MaxLevels": 2)", "MaxLevels: no template"},
+    {BALANCE, R"("StartSoft": )", R"("StartSoft": -)", "StartSoft: must cover"},
+    {BALANCE, R"("NeedExp": )", R"("NeedExp": 1)", "Ranks.*exact sum"},
+    {BALANCE, R"("ActionFinish")", R"("ActionStart")", "Tasks.ID 2.: only ActionFinish"},
+    {BALANCE, R"("TargetPointId": )", R"("TargetPointId": 99)", "no such TargetPointId"},
+    {BALANCE, R"("StayPointCount": )", R"("StayPointCount": 9)", "level1.json: .*Register: .*each needs a place"},
+    {LEVEL, R"("_openPlayerLevel": 4)", R"("_openPlayerLevel": 2)", "its area opens at rank 2"},
+    {ROOM1, R"("VipSpawnPoint")", R"("RewardCase")", "needs a marker VipSpawnPoint"},
+    {ROOM1, R"("CellType1": { "_globalId": 2)", R"("CellType1": { "_globalId": 1)", "Cell2: .*same _globalId"},
+    {ROOM1, R"("name": "ThirdCells",)", R"("name": "ThirdCells", "active": false,)", "must start active"},
+    {"templates/stations/item.json", R"("CollectableItem")", R"("Collectible")", "item.json: .*unknown component"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Mistakes, ContentCheckTest, testing::ValuesIn(MISTAKES));
+
+} // namespace
+
+} // namespace cellblock

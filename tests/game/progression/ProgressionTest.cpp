@@ -1,0 +1,167 @@
+#include "engine/graphics/FollowCamera.h"
+#include "game/core/AppEventProvider.h"
+#include "game/core/GameFlags.h"
+#include "game/core/GameSystem.h"
+#include "game/core/balance/BalanceConfig.h"
+#include "game/progression/BoostSystem.h"
+#include "game/progression/GameCamera.h"
+#include "game/progression/RankSystem.h"
+#include "game/progression/SWATMissionsSystem.h"
+#include "game/progression/UpgradePlayerSystem.h"
+#include "game/stations/base/BasePointView.h"
+#include "game/stations/base/PointsFactory.h"
+#include "game/ui_framework/RequireProgressItem.h"
+#include "game/units/player/PlayerInputSystem.h"
+#include "game/units/player/PlayerView.h"
+#include "support/GameTest.h"
+
+namespace cellblock
+{
+
+namespace
+{
+
+using namespace testing;
+using ProgressionTest = GameTest;
+
+TEST_F(ProgressionTest, TheRankRisesAfterAMomentAndDropsTheSurplus)
+{
+    _tune = [](BalanceConfig& balance) { balance.Ranks = {{1, 100}, {2, 200}, {3, 400}}; };
+    Start();
+    Get<GameSystem>().AddExp(150);
+    Run(1.4f);
+    EXPECT_EQ(Get<RankSystem>().GetExpText(), "100/100");
+    Run(0.2f);
+    EXPECT_EQ(Get<RankSystem>().GetExpText(), "0/200");
+    EXPECT_THAT(_analytics.Reported, Contains("player_level level=2").Times(1));
+
+    // A rank-up that was pending comes after the restart.
+    Get<GameSystem>().AddExp(200);
+    SaveAndRestart();
+    Run(1.6f);
+    EXPECT_EQ(Get<RankSystem>().GetExpText(), "0/400");
+
+    Get<GameSystem>().AddExp(500);
+    Run(2);
+    EXPECT_EQ(Get<RankSystem>().GetCurrentRank(), 3);
+    EXPECT_EQ(Get<RankSystem>().GetExpText(), "MAX");
+}
+
+TEST_F(ProgressionTest, ASaveWithoutARankGetsThatOfItsAreas)
+{
+    Start();
+    BasePointView& wing = *Get<PointsFactory>().GetPointByPlaceId(PointType::NewArea, 5);
+    const int rank = wing.OpenPlayerLevel();
+    wing.CompleteBuy(false);
+    SaveAndRestart();
+
+    EXPECT_EQ(Get<RankSystem>().GetCurrentRank(), rank);
+    EXPECT_THAT(_analytics.Reported, Not(Contains(StartsWith("player_level"))));
+}
+
+TEST_F(ProgressionTest, ABoostWaitsIsOfferedRunsAndWaitsAgain)
+{
+    _tune = [](BalanceConfig& balance) { balance.Boosts = {{1, AdPlacement::BoostSpeedUp, GameParamType::PlayerSpeed, 2, 3, 1, 5}}; };
+    Start();
+    auto& boosts = Get<BoostSystem>();
+    const float speed = Get<PlayerView>().MoveSpeed();
+    Run(1.1f);
+    EXPECT_TRUE(boosts.Boosts()[0]->IsReady());
+    EXPECT_FALSE(boosts.RunAdBoost(AdPlacement::BoostIncome));
+
+    boosts.RunAdBoost(AdPlacement::BoostSpeedUp);
+    Run(2.9f);
+    EXPECT_EQ(Get<PlayerView>().MoveSpeed(), speed * 2);
+    Run(0.2f);
+    EXPECT_EQ(Get<PlayerView>().MoveSpeed(), speed);
+    EXPECT_NEAR(boosts.Boosts()[0]->RepeatTime(), 5, 0.2);
+}
+
+TEST_F(ProgressionTest, ATutorialBoostIsReplacedUntilOneHasRunOut)
+{
+    _settings.SkipTutorial = false;
+    Start();
+    auto& boosts = Get<BoostSystem>();
+    EXPECT_THAT(boosts.Boosts(), IsEmpty());
+
+    boosts.AddTutorialBoost(AdPlacement::BoostSpeedUp);
+    const std::weak_ptr<Boost> first = boosts.Boosts()[0];
+    boosts.Boosts()[0]->Hide();
+    EXPECT_TRUE(first.expired());
+    ASSERT_THAT(boosts.Boosts(), SizeIs(1));
+
+    EXPECT_EQ(boosts.RunAdBoost(boosts.Boosts()[0]->Config().Placement)->LeftDuration(), 30);
+    Run(30.1f);
+    EXPECT_THAT(boosts.Boosts(), SizeIs(Get<BalanceConfig>().Boosts.size()));
+}
+
+TEST_F(ProgressionTest, AnUpgradeReachesThePlayerAndStopsAtItsCap)
+{
+    Start();
+    auto& upgrades = Get<UpgradePlayerSystem>();
+    const float next = upgrades.GetParamValue(GameParamType::PlayerSpeed, 1);
+    upgrades.UpgradeParam(GameParamType::PlayerSpeed);
+    EXPECT_EQ(Get<PlayerView>().MoveSpeed(), next);
+
+    for (int i = 0; i < 20; ++i)
+        upgrades.UpgradeParam(GameParamType::PlayerSpeed);
+    EXPECT_TRUE(upgrades.IsCap(GameParamType::PlayerSpeed));
+    EXPECT_THAT(_analytics.Reported, Contains("upgrade param=PlayerSpeed").Times(upgrades.GetLevel(GameParamType::PlayerSpeed) - 1));
+    EXPECT_FALSE(upgrades.IsCap(GameParamType::SecurityCount) || upgrades.CanUpgrade(GameParamType::SecurityCount));
+}
+
+TEST_F(ProgressionTest, OverlappingCameraMovesReturnToTheFirstViewTogether)
+{
+    _tune = [](BalanceConfig& balance) { balance.TutorialCameraMoveConfig = {Ease::Linear, 1, 40}; };
+    Start();
+    auto& camera = Get<GameCamera>();
+    const SceneObject& lens = camera.VirtualCamera().Object();
+    const Vec3 home = lens.Position();
+    int announcements = 0;
+    camera.CameraMoved.Add([&] { ++announcements; });
+
+    camera.TutorialMoveTo({9, 0, 9}, 1.5f);
+    Run(2);
+    camera.TutorialMoveTo({-3, 0, 5}, 1.5f);
+    Run(2);
+    EXPECT_THAT(lens.Position(), IsNear(Vec3(-3, home.y, 5), 0.01f));
+    EXPECT_TRUE(Get<PlayerInputSystem>().IsBlocked());
+
+    ASSERT_TRUE(RunUntil([&] { return !camera.IsMoving(); }, 1.6f));
+    EXPECT_FALSE(Get<PlayerInputSystem>().IsBlocked());
+    EXPECT_THAT(lens.Position(), IsNear(home, 0.01f));
+    EXPECT_EQ(camera.VirtualCamera().FieldOfView, 60);
+    EXPECT_EQ(announcements, 4);
+}
+
+TEST_F(ProgressionTest, AMissionPaysOnceAndOnlyIfCompleted)
+{
+    _tune = [](BalanceConfig& balance) { balance.SwatMissionSettings = {1, 66, 2, 2, 201, 201}; };
+    Start();
+    auto& missions = Get<SWATMissionsSystem>();
+    const GameParam& soft = Get<GameSystem>().Soft();
+    const float start = soft.Value();
+    std::string timeLeft;
+    missions.MissionTimeUpdate.Add([&](const std::string& text) { timeLeft = text; });
+    Get<GameFlags>().Set(GameFlag::VisitorsUnlocked);
+    const auto awaitMission = [&](bool isRunning) { return RunUntil([&] { return (missions.CurrentMission() != nullptr) == isRunning; }, 70); };
+
+    ASSERT_TRUE(awaitMission(true));
+    EXPECT_EQ(timeLeft, "01m:05s");
+    missions.UpdateProgress(GameParamType::Res2, 5);
+    EXPECT_EQ(missions.CurrentMission()->Resources[1]->ProgressCount, 2);
+    missions.GetReward();
+    ASSERT_TRUE(awaitMission(false));
+    EXPECT_EQ(soft.Value(), start);
+
+    // A completed one pays by itself when its time is out, and a tap that comes too late adds nothing.
+    ASSERT_TRUE(awaitMission(true));
+    missions.MissionComplete();
+    ASSERT_TRUE(awaitMission(false));
+    missions.GetReward();
+    EXPECT_EQ(soft.Value(), start + 201);
+}
+
+} // namespace
+
+} // namespace cellblock
