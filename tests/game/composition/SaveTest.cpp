@@ -92,9 +92,14 @@ TEST_F(SaveTest, SavesByItselfAndComesBackTheSame)
     EXPECT_FALSE(_devices.Preferences.HasKey(SaveSystem::KEY));
     Run(0.2f);
 
-    const std::string before = Get<SaveSystem>().SaveData().ToText();
+    Snapshot before = Get<SaveSystem>().SaveData();
     Start();
-    EXPECT_EQ(Get<SaveSystem>().SaveData().ToText(), before);
+    const Snapshot after = Get<SaveSystem>().SaveData();
+
+    // Stations set flags of their own as they are restored.
+    EXPECT_THAT(after.Flags, testing::IsSupersetOf(before.Flags));
+    before.Flags = after.Flags;
+    EXPECT_EQ(after.ToText(), before.ToText());
     EXPECT_EQ(FourthCell().GetRemainingMoney(), 3);
 }
 

@@ -22,10 +22,15 @@ bool CheckedLevel::StartsActive(const SceneObject& object) const
     return &object == &Root() || (object.IsActiveSelf() && StartsActive(*object.Parent()));
 }
 
-const BasePointConfig* CheckedLevel::ConfigOf(const BasePointView& station) const
+const BasePointConfig* CheckedLevel::RowOf(const BasePointView& station) const
 {
     const auto row = std::ranges::find(Balance.Points, station.Type(), &BasePointConfig::Type);
-    return station.ChooseConfig(row == Balance.Points.end() ? nullptr : &*row);
+    return row == Balance.Points.end() ? nullptr : &*row;
+}
+
+const BasePointConfig* CheckedLevel::PricesOf(const BasePointView& station) const
+{
+    return station.ChooseConfig(RowOf(station));
 }
 
 void CheckedLevel::Expect(bool holds, const Component& place, std::string_view problem) const

@@ -33,8 +33,11 @@ struct CheckedLevel
     /// Whether the object is active once the level is.
     bool StartsActive(const SceneObject& object) const;
 
-    /// Null for a station without any configuration.
-    const BasePointConfig* ConfigOf(const BasePointView& station) const;
+    /// The balance's row for the station's type, which its parameters come from; null if there is none.
+    const BasePointConfig* RowOf(const BasePointView& station) const;
+
+    /// Where its price comes from: its local configuration, or else that row.
+    const BasePointConfig* PricesOf(const BasePointView& station) const;
 
     /// Throws a ContentError about the component's object unless the rule holds.
     void Expect(bool holds, const Component& place, std::string_view problem) const;

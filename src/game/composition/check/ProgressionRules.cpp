@@ -69,18 +69,22 @@ constexpr MarkerNeed MARKER_NEEDS[] = {
 void CheckMarker(const CheckedLevel& level, const MarkerNeed& need)
 {
     const CustomTutorialTarget* marker = CustomTutorialTarget::Find(level.Root(), need.Target);
-    level.Expect(marker, level.View, fmt::format("the tutorial's step {} needs a marker {}", EnumName(need.Action), EnumName(need.Target)));
-    level.Expect(!need.IsWellPlaced || need.IsWellPlaced(marker->Object()), *marker, fmt::format("the marker {} is on the wrong kind of station", EnumName(need.Target)));
+    level.Expect(marker, level.View,
+                 fmt::format("the tutorial's step {} needs a marker {}", EnumName(need.Action), EnumName(need.Target)));
+    level.Expect(!need.IsWellPlaced || need.IsWellPlaced(marker->Object()), *marker,
+                 fmt::format("the marker {} is on the wrong kind of station", EnumName(need.Target)));
 }
 
 void CheckFirstCell(const CheckedLevel& level)
 {
     const CustomTutorialTarget* marker = CustomTutorialTarget::Find(level.Root(), Marker::MoveToSingleCell);
     const auto* cell = marker->Object().GetComponentInParent<CellType1>();
-    level.Expect(cell == level.All<CellType1>().front() && cell->PointId > 0, *cell, "the tutorial's cell must be the first single cell, and for sale");
+    level.Expect(cell == level.All<CellType1>().front() && cell->PointId > 0, *cell,
+                 "the tutorial's cell must be the first single cell, and for sale");
 
-    const float price = level.ConfigOf(*cell)->Prices.front().Prices.front().BaseValue;
-    ExpectOfBalance(level.Balance.StartSoft >= price, "StartSoft", "must cover the first cell, as a restart can lose the first pile");
+    const float price = level.PricesOf(*cell)->Prices.front().Prices.front().BaseValue;
+    ExpectOfBalance(level.Balance.StartSoft >= price, "StartSoft",
+                    "must cover the first cell, as a restart can lose the first pile");
 }
 
 void CheckStep(const CheckedLevel& level, const TutorialConfig& row)
@@ -94,7 +98,8 @@ void CheckStep(const CheckedLevel& level, const TutorialConfig& row)
 
     if (action == Step::StartTutorial)
     {
-        level.Expect(!level.All<CarView>().empty() && !level.All<PrisonerSpawnPoint>().empty(), level.View, "the tutorial needs a CarView and a PrisonerSpawnPoint");
+        level.Expect(!level.All<CarView>().empty() && !level.All<PrisonerSpawnPoint>().empty(), level.View,
+                     "the tutorial needs a CarView and a PrisonerSpawnPoint");
     }
     else if (action == Step::MoveToCell)
     {
@@ -123,7 +128,8 @@ const BasePointView* StationOf(const CheckedLevel& level, const TaskConfig& task
 void CheckTask(const CheckedLevel& level, const TaskConfig& task, int rank)
 {
     const std::string place = fmt::format("Tasks[ID {}]", task.ID);
-    const bool hasTarget = std::ranges::count(level.View.TaskTargetPoints(), task.TargetPointId, &TaskTargetPoint::PointId) > 0;
+    const bool hasTarget =
+        std::ranges::count(level.View.TaskTargetPoints(), task.TargetPointId, &TaskTargetPoint::PointId) > 0;
     ExpectOfBalance(task.TargetPointId <= 0 || hasTarget, place, "the level has no such TargetPointId");
     if (task.TaskType != GameEvents::BuyPoint)
         return;
@@ -135,7 +141,9 @@ void CheckTask(const CheckedLevel& level, const TaskConfig& task, int rank)
 
     // An area that opens at a lower rank could be bought while the tutorial is still busy with an earlier one.
     ExpectOfBalance(!task.Var1.empty(), place, "an area's task must name its place id in Var1");
-    ExpectOfBalance(station->OpenPlayerLevel() == rank, place, fmt::format("it comes at rank {}, but its area opens at rank {}", rank, station->OpenPlayerLevel()));
+    ExpectOfBalance(
+        station->OpenPlayerLevel() == rank, place,
+        fmt::format("it comes at rank {}, but its area opens at rank {}", rank, station->OpenPlayerLevel()));
 }
 
 void CheckTasks(const CheckedLevel& level)

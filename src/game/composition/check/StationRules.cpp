@@ -42,7 +42,7 @@ int CountUnder(const Component& station)
 
 float CapacityOf(const CheckedLevel& level, const BasePointView& station)
 {
-    const BasePointConfig* config = level.ConfigOf(station);
+    const BasePointConfig* config = level.RowOf(station);
     return config ? config->GetParam(station.StartLevel(), GameParamType::Capacity).BaseValue : 1;
 }
 
@@ -51,7 +51,8 @@ bool HasOneSoftPrice(const BasePointConfig* config, int startLevel)
     if (!config || config->Prices.size() != 1)
         return false;
     const auto& [level, prices] = config->Prices.front();
-    return level == startLevel && prices.size() == 1 && prices[0].ParamType == GameParamType::Soft && prices[0].BaseValue >= 1;
+    return level == startLevel && prices.size() == 1 && prices[0].ParamType == GameParamType::Soft &&
+           prices[0].BaseValue >= 1;
 }
 
 void CheckRegistry(const CheckedLevel& level)
@@ -61,9 +62,11 @@ void CheckRegistry(const CheckedLevel& level)
     for (const BasePointView* station : level.All<BasePointView>())
     {
         const bool isArea = dynamic_cast<const NewAreaPoint*>(station) != nullptr;
-        level.Expect(level.StartsActive(station->Object()), *station, "a station must start active, or it is never registered");
+        level.Expect(level.StartsActive(station->Object()), *station,
+                     "a station must start active, or it is never registered");
         level.Expect(isArea || !isAfterArea, *station, "the areas must come after all other stations");
-        level.Expect(identities.emplace(station->Type(), station->ID()).second, *station, "another station of this type has the same _globalId");
+        level.Expect(identities.emplace(station->Type(), station->ID()).second, *station,
+                     "another station of this type has the same _globalId");
         isAfterArea = isArea;
     }
 }
@@ -73,7 +76,8 @@ void CheckSales(const CheckedLevel& level)
     for (const PayingPoint* station : level.All<PayingPoint>())
     {
         if (station->PointId > 0)
-            level.Expect(HasOneSoftPrice(level.ConfigOf(*station), station->StartLevel()), *station, "a station for sale needs exactly one price: Soft, at its start level");
+            level.Expect(HasOneSoftPrice(level.PricesOf(*station), station->StartLevel()), *station,
+                         "a station for sale needs exactly one price: Soft, at its start level");
     }
     for (const NewAreaPoint* area : level.All<NewAreaPoint>())
     {
@@ -81,7 +85,8 @@ void CheckSales(const CheckedLevel& level)
         if (!area->Room())
             continue;
         for (const PayingPoint* station : area->Room()->GetComponentsInChildren<PayingPoint>(Search::WithInactive))
-            level.Expect(station->PointId <= 0 || !station->ExpandIsBought(), *station, "a station for sale inside an area needs a _roomExpandPoint");
+            level.Expect(station->PointId <= 0 || !station->ExpandIsBought(), *station,
+                         "a station for sale inside an area needs a _roomExpandPoint");
     }
 }
 
@@ -90,8 +95,9 @@ void CheckFirstLevelRow(const CheckedLevel& level)
 {
     for (const Station* station : level.All<Station>())
     {
-        const BasePointConfig* config = level.ConfigOf(*station);
-        level.Expect(config && std::ranges::count(config->Levels, 1, &PointLevelConfig::Level) > 0, *station, "its configuration has no row for level 1");
+        const BasePointConfig* config = level.RowOf(*station);
+        level.Expect(config && std::ranges::count(config->Levels, 1, &PointLevelConfig::Level) > 0, *station,
+                     "the balance has no row for level 1 of this type");
     }
 }
 
@@ -112,12 +118,14 @@ void CheckQueues(const CheckedLevel& level)
     for (const CashRegisterPoint* desk : level.All<CashRegisterPoint>())
     {
         const auto* head = desk->Object().GetComponentInChildren<AIUnitStayPoint>();
-        level.Expect(head && head->PlaceId() == AIUnitStayPoint::SERVING_PLACE, *desk, "the first queue place must have the _pointId 1");
+        level.Expect(head && head->PlaceId() == AIUnitStayPoint::SERVING_PLACE, *desk,
+                     "the first queue place must have the _pointId 1");
 
         int needed = desk->PlaceId() == GARAGE_REGISTER ? CountUnder<PoliceCarPoint>(level.View) : 0;
         if (prisonerRegisters.erase(desk->PlaceId()) > 0)
             needed = MostPrisoners(level);
-        level.Expect(CountUnder<AIUnitStayPoint>(*desk) >= needed, *desk, fmt::format("{} can queue here at once, and each needs a place", needed));
+        level.Expect(CountUnder<AIUnitStayPoint>(*desk) >= needed, *desk,
+                     fmt::format("{} can queue here at once, and each needs a place", needed));
     }
     level.Expect(prisonerRegisters.empty(), level.View, "a cell's _cashierPointId names no register");
 }
@@ -126,12 +134,15 @@ void CheckCells(const CheckedLevel& level)
 {
     for (const CellType1* cell : level.All<CellType1>())
     {
-        level.Expect(CountUnder<PrisonerSeatView>(*cell) == 1 && cell->UnitSkins() == std::vector{UnitSkinType::Prisoner1}, *cell, "a single cell has one seat, and accepts Prisoner1 only");
+        level.Expect(CountUnder<PrisonerSeatView>(*cell) == 1 &&
+                         cell->UnitSkins() == std::vector{UnitSkinType::Prisoner1},
+                     *cell, "a single cell has one seat, and accepts Prisoner1 only");
     }
     for (const CellType2* cell : level.All<CellType2>())
         level.Expect(cell->Accepts(UnitSkinType::Prisoner2), *cell, "a holding cell must accept Prisoner2");
     for (const BasePrisonCell* cell : level.All<BasePrisonCell>())
-        level.Expect(CapacityOf(level, *cell) == static_cast<float>(CountUnder<PrisonerSeatView>(*cell)), *cell, "a cell's Capacity must equal its seats");
+        level.Expect(CapacityOf(level, *cell) == static_cast<float>(CountUnder<PrisonerSeatView>(*cell)), *cell,
+                     "a cell's Capacity must equal its seats");
     for (const PrisonerSeatsPoint* seats : level.All<PrisonerSeatsPoint>())
         level.Expect(!seats->IsFirstPoint, *seats, "no seats may be IsFirstPoint");
 }
@@ -141,10 +152,12 @@ void CheckLaterRooms(const CheckedLevel& level)
     for (const JudgePoint* judge : level.All<JudgePoint>())
     {
         level.Expect(CapacityOf(level, *judge) == 1, *judge, "a judge's Capacity must be 1");
-        level.Expect(judge->ItemStorage().ParamType() == GameParamType::Res3, *judge, "a judge's item storage must start as Res3");
+        level.Expect(judge->ItemStorage().ParamType() == GameParamType::Res3, *judge,
+                     "a judge's item storage must start as Res3");
     }
     for (const ConvictedPoint* room : level.All<ConvictedPoint>())
-        level.Expect(room->IsEnableOnStart && room->IsJudgeSeat(), *room, "the convicted room must be IsEnableOnStart and _isJudgeSeat");
+        level.Expect(room->IsEnableOnStart && room->IsJudgeSeat(), *room,
+                     "the convicted room must be IsEnableOnStart and _isJudgeSeat");
     for (const VisitorPoint* counter : level.All<VisitorPoint>())
         level.Expect(CountUnder<SeatView>(*counter) == 1, *counter, "a counter needs exactly one seat");
     for (const PoliceCarView* car : level.All<PoliceCarView>())
@@ -171,7 +184,9 @@ void CheckStaffPosts(const CheckedLevel& level)
     {
         const auto posts = std::ranges::count(level.All<PoliceSpawnPoint>(), staff, &PoliceSpawnPoint::PoliceType);
         for (const ParamValueConfig& hires : UpgradeLevels(level.Balance, upgrade))
-            level.Expect(hires.Value <= static_cast<float>(posts), level.View, fmt::format("{} offers {} hires, but there are {} spawn points for them", EnumName(upgrade), hires.Value, posts));
+            level.Expect(hires.Value <= static_cast<float>(posts), level.View,
+                         fmt::format("{} offers {} hires, but there are {} spawn points for them", EnumName(upgrade),
+                                     hires.Value, posts));
     }
 }
 
