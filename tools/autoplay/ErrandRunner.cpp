@@ -73,7 +73,9 @@ bool ErrandRunner::WalkTo(Vec3 goal, float seconds)
     // He walks on as he does now for one more frame before the joystick takes effect.
     const Vec3 from = _player.PlayerPosition() + _player.Object().GetComponent<RigidBody>()->Velocity * seconds;
     const float stride = _player.MoveSpeed() * seconds;
-    const Wayfinder::Leg leg = _wayfinder.NextLeg(from, goal, stride);
+
+    // In long frames, cutting corners can lead into a wall.
+    const Wayfinder::Leg leg = _wayfinder.NextLeg(from, goal, _stuck > PUSH_TIME ? ARRIVAL_DISTANCE / 2 : stride);
     if (glm::distance(from, goal) < std::max(ARRIVAL_DISTANCE, stride * 0.6f) || (leg.IsLast && _stuck > PUSH_TIME))
         return false;
 

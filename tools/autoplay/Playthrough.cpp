@@ -24,6 +24,7 @@ namespace
 {
 
 constexpr double MAX_LOADING_TIME = 30;
+constexpr double MAX_INSTALMENT_GAP = 0.3;
 
 /// The game saves every three seconds.
 constexpr double SAVED_AFTER = 3.2;
@@ -124,11 +125,21 @@ void Playthrough::OnSoftChanged()
 {
     const float soft = _game->Get<GameSystem>().Soft().Value();
     const float gain = soft - std::exchange(_soft, soft);
+    if (gain < 0)
+        OnPaid();
     if (gain <= 0)
         return;
 
     _report.SoftEarned += gain;
     _report.FirstMoneyAt = _report.FirstMoneyAt.value_or(_report.GameSeconds);
+}
+
+void Playthrough::OnPaid()
+{
+    const double now = _report.GameSeconds;
+    if (now - std::exchange(_lastPaidAt, now) > MAX_INSTALMENT_GAP)
+        _payingSince = now;
+    _report.LongestPayment = std::max(_report.LongestPayment, now - _payingSince);
 }
 
 void Playthrough::OnFlagChanged(GameFlag flag, bool isSet)

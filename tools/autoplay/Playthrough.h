@@ -61,6 +61,9 @@ struct PlaythroughReport
     /// The longest time without a purchase and without a claimed task.
     double LongestLull = 0;
 
+    /// The longest unbroken run of instalments.
+    double LongestPayment = 0;
+
     bool Succeeded() const { return Reached && Errors == 0 && Stalls == 0; }
 };
 
@@ -91,6 +94,7 @@ private:
     void StartGame();
     void StartPlaying();
     void OnSoftChanged();
+    void OnPaid();
     void OnFlagChanged(GameFlag flag, bool isSet);
     void OnStall(const std::string& trouble);
     void Observe();
@@ -110,6 +114,8 @@ private:
     double _restartAt = 0;
     std::vector<GameFlag> _restartedAfter;
     double _lullSince = 0;
+    double _payingSince = 0;
+    double _lastPaidAt = 0;
     float _soft = 0;
     int _taskId = 0;
     TutorialStepAction _step = TutorialStepAction::None;

@@ -97,7 +97,7 @@ bool ScriptedPlayer::Fidget(float seconds)
 
 bool ScriptedPlayer::TendWindows(float seconds)
 {
-    if (!_windows.Step(seconds))
+    if (!_windows.Step(seconds, _runner.Current() != nullptr))
         return false;
 
     const bool isTrapped = _windows.SecondsInWindow() > MAX_TIME_IN_WINDOW;

@@ -57,7 +57,7 @@ const BaseWindow* WindowHandler::OpenWindow() const
     return top == _windows.rend() ? nullptr : *top;
 }
 
-bool WindowHandler::Step(float seconds)
+bool WindowHandler::Step(float seconds, bool isOnHisWay)
 {
     const BaseWindow* window = OpenWindow();
     _inWindow = window && window == _lastWindow ? _inWindow + seconds : 0;
@@ -72,7 +72,7 @@ bool WindowHandler::Step(float seconds)
         return true;
     }
     if (!window)
-        return _pause == 0 && (FollowFinger() || TakeOffer());
+        return !isOnHisWay && _pause == 0 && (FollowFinger() || TakeOffer());
 
     _thumb.Lift();
     if (_pause == 0 && window->IsOpened() && _inWindow > REACTION_TIME)

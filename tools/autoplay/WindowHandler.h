@@ -31,8 +31,9 @@ public:
     /// For how long the same window has been open.
     float SecondsInWindow() const { return _inWindow; }
 
-    /// True while the interface has his attention.
-    bool Step(float seconds);
+    /// True while the interface has his attention. He taps the HUD only when he is not on his way: he might let go of
+    /// the joystick in a zone that takes his money.
+    bool Step(float seconds, bool isOnHisWay);
 
 private:
     bool Tap(const BaseButton* button);

@@ -68,7 +68,8 @@ void Print(const PlaythroughReport& report, double wallSeconds)
                                       {"restarts", report.Restarts},
                                       {"first_money_seconds", rounded(report.FirstMoneyAt)},
                                       {"tutorial_seconds", rounded(report.TutorialFinishedAt)},
-                                      {"longest_lull_seconds", rounded(report.LongestLull)}};
+                                      {"longest_lull_seconds", rounded(report.LongestLull)},
+                                      {"longest_payment_seconds", rounded(report.LongestPayment)}};
     fmt::print("{}\n", line.dump());
 }
 
