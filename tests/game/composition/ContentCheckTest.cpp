@@ -58,6 +58,7 @@ const Mistake MISTAKES[] = {
     {ROOM1, R"("VipSpawnPoint")", R"("RewardCase")", "needs a marker VipSpawnPoint"},
     {ROOM1, R"("CellType1": { "_globalId": 2)", R"("CellType1": { "_globalId": 1)", "Cell2: .*same _globalId"},
     {ROOM1, R"("name": "ThirdCells",)", R"("name": "ThirdCells", "active": false,)", "must start active"},
+    {"templates/units/ai_unit.json", R"("layer": 9)", R"("layer": 0)", "ai_unit.json: Unit: .*layer 9"},
     {"templates/stations/item.json", R"("CollectableItem")", R"("Collectible")", "item.json: .*unknown component"},
 };
 

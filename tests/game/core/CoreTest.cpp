@@ -3,6 +3,8 @@
 #include "game/core/GameParamFactory.h"
 #include "game/core/GameProgressFactory.h"
 #include "game/core/InvokeSystem.h"
+#include "game/core/Limits.h"
+#include "game/core/Lists.h"
 #include "game/core/Random.h"
 #include "game/core/balance/BasePointConfig.h"
 #include "game/core/balance/TaskConfig.h"
@@ -135,6 +137,17 @@ TEST_F(CoreTest, AWeightedPickFollowsTheWeights)
     EXPECT_EQ(random.GetRandomItemIndex({}), -1);
 }
 
+TEST(ToolsTest, TakeCrossedBoundsAndEmptyLists)
+{
+    EXPECT_EQ(Clamp(5, 10, 3), 3);
+    EXPECT_EQ(IncInRange(-2, -5, 4), -4);
+    EXPECT_TRUE(SamePositiveness(0, 7));
+
+    std::vector list{4};
+    EXPECT_EQ(PopFirst(list), 4);
+    EXPECT_EQ(PopFirst(list), 0);
+}
+
 TEST(BalanceTest, AStationFallsBackToItsLastLevelAndToOne)
 {
     const BasePointConfig config{.Levels = {{1, {{Timer, 4}}}, {5, {{Timer, 2}}}}};
@@ -148,7 +161,8 @@ TEST(BalanceTest, ARewardIsReadFromItsText)
     const auto parse = [](std::string text) {
         TaskConfig task{.RewardText = std::move(text)};
         task.OnParsed();
-        return task.Reward ? fmt::format("{} {} {}", EnumName(task.Reward->Type), task.Reward->Amount, task.Reward->Id) : "none";
+        return task.Reward ? fmt::format("{} {} {}", EnumName(task.Reward->Type), task.Reward->Amount, task.Reward->Id)
+                           : "none";
     };
 
     EXPECT_EQ(parse("res3-2.5-4"), "Res3 2.5 4");

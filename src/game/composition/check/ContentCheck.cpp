@@ -8,6 +8,7 @@
 #include "game/composition/GameConfigs.h"
 #include "game/composition/check/BalanceRules.h"
 #include "game/composition/check/CheckedLevel.h"
+#include "game/composition/check/TemplateRules.h"
 #include "game/core/LevelView.h"
 
 #include <fmt/format.h>
@@ -69,6 +70,7 @@ void CheckContent(Content& content, const GameConfigs& configs)
     for (const std::string& name : WholeTemplates(content))
     {
         const SceneObject& built = scene.Build(content.Load<ObjectDef>(name), scene.Root());
+        CheckTemplate(built, FileOf(name));
         if (const auto* view = built.GetComponent<LevelView>())
         {
             const CheckedLevel level{FileOf(name), *view, configs.Balance};
@@ -79,7 +81,8 @@ void CheckContent(Content& content, const GameConfigs& configs)
     }
 
     for (int id = 1; id <= configs.Balance.MaxLevels; ++id)
-        ExpectOfBalance(levelIds.contains(id), "MaxLevels", fmt::format("no template has a LevelView with the _id {}", id));
+        ExpectOfBalance(levelIds.contains(id), "MaxLevels",
+                        fmt::format("no template has a LevelView with the _id {}", id));
 }
 
 } // namespace cellblock

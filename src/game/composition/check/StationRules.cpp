@@ -13,6 +13,7 @@
 #include "game/stations/court/JudgePoint.h"
 #include "game/stations/garage/PoliceCarPoint.h"
 #include "game/stations/garage/PoliceCarView.h"
+#include "game/stations/garage/SWATPoint.h"
 #include "game/stations/items/PointStorageView.h"
 #include "game/stations/production/BaseGeneratorView.h"
 #include "game/stations/registers/AIUnitStayPoint.h"
@@ -158,6 +159,11 @@ void CheckLaterRooms(const CheckedLevel& level)
     for (const ConvictedPoint* room : level.All<ConvictedPoint>())
         level.Expect(room->IsEnableOnStart && room->IsJudgeSeat(), *room,
                      "the convicted room must be IsEnableOnStart and _isJudgeSeat");
+    for (const NewAreaPoint* area : level.All<NewAreaPoint>())
+    {
+        if (area->GetAreaPointType() == AreaPointType::JudicialRoom)
+            level.Expect(!area->Seats().empty(), *area, "the court's area must list the convicts' _seats");
+    }
     for (const VisitorPoint* counter : level.All<VisitorPoint>())
         level.Expect(CountUnder<SeatView>(*counter) == 1, *counter, "a counter needs exactly one seat");
     for (const PoliceCarView* car : level.All<PoliceCarView>())
@@ -203,7 +209,8 @@ void CheckStations(const CheckedLevel& level)
     CheckCells(level);
     CheckLaterRooms(level);
     CheckFirstIsOpen<CellType2>(level);
-    CheckFirstIsOpen<DeliveryPoint>(level);
+    CheckFirstIsOpen<PoliceCarPoint>(level);
+    CheckFirstIsOpen<SWATPoint>(level);
     CheckFirstIsOpen<JudgePoint>(level);
     CheckFirstIsOpen<VisitorPoint>(level);
     CheckStaffPosts(level);

@@ -1,5 +1,6 @@
 #include "game/progression/tasks/GameTask.h"
 
+#include "game/core/Limits.h"
 #include "game/core/Numbers.h"
 #include "game/core/PrettyPrint.h"
 #include "game/core/TaskTargetPoint.h"
@@ -110,7 +111,7 @@ void GameTask::Increment(float count)
         return;
 
     const auto held = shared_from_this();
-    _currentCount = std::max(std::min(_currentCount + count, NeedCount()), 0.0f);
+    _currentCount = Clamp(_currentCount + count, 0.0f, NeedCount());
     Raise(OnUpdate);
     if (_currentCount >= NeedCount())
         Complete();

@@ -2,6 +2,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "game/core/InvokeSystem.h"
+#include "game/core/Lists.h"
 #include "game/core/TaskTargetPoint.h"
 #include "game/progression/GameCamera.h"
 #include "game/stations/base/BasePointView.h"
@@ -61,9 +62,8 @@ void TaskSystem::ShowBuyable(PointType type)
 
 void TaskSystem::ShowAngryPrisoner()
 {
-    const std::vector<AIUnit*> angry = _units->GetAngryPrisoners();
-    if (!angry.empty())
-        _camera->TutorialMoveTo(angry.front()->Object().Position() + CAMERA_OFFSET, LOOK_TIME);
+    if (const AIUnit* angry = FirstValue(_units->GetAngryPrisoners()))
+        _camera->TutorialMoveTo(angry->Object().Position() + CAMERA_OFFSET, LOOK_TIME);
 }
 
 void TaskSystem::PointAt(SceneObject& target)

@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "game/core/GameFlags.h"
+#include "game/core/Lists.h"
 #include "game/core/SceneData.h"
 #include "game/progression/CarView.h"
 #include "game/progression/tutorial/TutorialGuide.h"
@@ -136,9 +137,8 @@ TutorialNextStep TutorialSteps::WaitingNextStep(Row)
 
 void TutorialSteps::DelayedCallShopArrows()
 {
-    const UnitFactory::Units& prisoners = _units->GetAllPrisonersCellType1();
-    if (!prisoners.empty())
-        _guide->LeadTo(prisoners.front()->Object(), prisoners.front()->TutorialOffset());
+    if (const AIUnit* unit = FirstValue(_units->GetAllPrisonersCellType1()))
+        _guide->LeadTo(unit->Object(), unit->TutorialOffset());
 }
 
 } // namespace cellblock

@@ -1,7 +1,7 @@
 #include "game/progression/tutorial/TutorialSteps.h"
 
 #include "game/core/GameFlags.h"
-#include "game/core/InvokeSystem.h"
+#include "game/core/Lists.h"
 #include "game/core/SceneData.h"
 #include "game/progression/tutorial/TutorialGuide.h"
 #include "game/progression/tutorial/TutorialScene.h"
@@ -98,8 +98,7 @@ TutorialNextStep TutorialSteps::WaitingAggressive(Row)
 TutorialNextStep TutorialSteps::LookAtAggressive(Row)
 {
     _guide->ClearArrows();
-    const UnitFactory::Units angry = _units->GetAngryPrisoners();
-    _currentUnit = angry.empty() ? nullptr : angry.front();
+    _currentUnit = FirstValue(_units->GetAngryPrisoners());
 
     auto* cell = _currentUnit ? dynamic_cast<CellType1*>(_currentUnit->CurrentCell()) : nullptr;
     if (!cell)
