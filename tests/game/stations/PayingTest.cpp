@@ -2,6 +2,7 @@
 #include "game/core/GameParamFactory.h"
 #include "game/core/balance/BalanceConfig.h"
 #include "game/core/save/PointData.h"
+#include "game/progression/RankSystem.h"
 #include "game/stations/StationTest.h"
 #include "game/stations/base/InteractiveView.h"
 #include "game/stations/cells/BasePrisonCell.h"
@@ -43,6 +44,7 @@ TEST_F(PayingTest, InstalmentsFollowThePriceAndTheMoneyOnHand)
     EXPECT_THAT(Instalments(Cell(1), 3, 50), ElementsAre(1, 1, 1));
     EXPECT_THAT(Instalments(Cell(2), 500, 250), ElementsAre(100, 100, 50));
     EXPECT_THAT(Instalments(Cell(3), 22.5f, 12), ElementsAre(4, 4, 4)) << "halves round to even";
+    EXPECT_THAT(Instalments(Cell(4), 25.25f, 50), ElementsAre(5, 5, 5, 5, 5, 1)) << "a crumb costs a whole coin";
     EXPECT_TRUE(Cell(1).IsBought());
     EXPECT_FALSE(Cell(2).IsBought());
     EXPECT_THAT(Instalments(Station<PayingPoint>(PointType::NewArea, GARAGE), 100, 100), ElementsAre()) << "locked";
@@ -65,6 +67,20 @@ TEST_F(PayingTest, PurchasesAndHalfPaidPricesSurviveARestartAndCountOnce)
     EXPECT_FALSE(Cell(1).PayZone().IsActiveInHierarchy());
     EXPECT_EQ(Cell(2).GetPriceText(Cell(2).Level()), "5");
     EXPECT_EQ(Get<GameParamFactory>().GetParamValue<GameSystem>(GameParamType::StayPointCount), places);
+}
+
+TEST_F(PayingTest, ALockedAreaOpensAMomentAfterItsRankIsReached)
+{
+    Start();
+    const BasePointView& garage = Station(PointType::NewArea, GARAGE);
+    for (const int rank : {garage.OpenPlayerLevel() - 1, garage.OpenPlayerLevel()})
+    {
+        Get<RankSystem>().OnRankIncreased.Raise(rank);
+        Run(1);
+        EXPECT_FALSE(garage.IsUnlocked());
+        Run(1);
+        EXPECT_EQ(garage.IsUnlocked(), rank == garage.OpenPlayerLevel());
+    }
 }
 
 TEST_F(PayingTest, PayingKeepsItsPaceWhateverTheTimeScale)

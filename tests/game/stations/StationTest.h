@@ -7,7 +7,10 @@
 #include "game/core/GameSystem.h"
 #include "game/stations/base/PayingPoint.h"
 #include "game/stations/base/PointsFactory.h"
+#include "game/stations/cells/BasePrisonCell.h"
 #include "game/stations/items/CollectableItemsFactory.h"
+#include "game/stations/registers/AIUnitStayPoint.h"
+#include "game/stations/registers/CashRegisterPoint.h"
 #include "game/units/UnitFactory.h"
 #include "game/units/player/PlayerView.h"
 #include "game/units/prisoners/AIUnit.h"
@@ -69,6 +72,24 @@ protected:
         if (!RunUntil(find, 60))
             throw std::runtime_error("no such unit came");
         return *found;
+    }
+
+    /// Buys a single cell and puts a raging prisoner in it.
+    BasePrisonCell& CellWithAngryPrisoner(int placeId)
+    {
+        auto& cell = Station<BasePrisonCell>(PointType::CellType1, placeId);
+        cell.CompleteBuy(true);
+        AIUnit& prisoner = *Get<UnitFactory>().SpawnCellTutorialPrisoner(cell.Object(), cell);
+        prisoner.TutorialMoveToCell(cell);
+        prisoner.StartAggressiveBehaviour();
+        return cell;
+    }
+
+    /// Frees, or takes, every place of an empty queue.
+    static void SetQueueOpen(const CashRegisterPoint& desk, bool isOpen)
+    {
+        for (AIUnitStayPoint* place : desk.PrisonerStayPoints())
+            place->SetIsFree(isOpen);
     }
 
     /// Counts the task events of one kind from here on.

@@ -122,13 +122,18 @@ void VIPPrisonerSpawnPoint::Offer()
 
 void VIPPrisonerSpawnPoint::ShowAd()
 {
-    if (!_flags->Has(GameFlag::FreeVIPPrisoner))
-    {
-        _flags->Set(GameFlag::FreeVIPPrisoner, true);
-        TakePrisoner();
-        return;
-    }
-    _ad.Show(AdPlacement::VIPPrisoner, {this, &VIPPrisonerSpawnPoint::TakePrisoner});
+    if (!TryBoostFree(GameFlag::FreeVIPPrisoner))
+        _ad.Show(AdPlacement::VIPPrisoner, {this, &VIPPrisonerSpawnPoint::TakePrisoner});
+}
+
+bool VIPPrisonerSpawnPoint::TryBoostFree(GameFlag used)
+{
+    if (_flags->Has(used))
+        return false;
+
+    _flags->Set(used, true);
+    TakePrisoner();
+    return true;
 }
 
 void VIPPrisonerSpawnPoint::TakePrisoner()

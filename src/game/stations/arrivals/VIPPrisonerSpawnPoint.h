@@ -40,6 +40,9 @@ private:
     void OnCompletedEvent();
     void Offer();
     void ShowAd();
+
+    /// Gives the VIP away unless the flag says that the free one has been had.
+    bool TryBoostFree(GameFlag used);
     void TakePrisoner();
     void Clear();
 

@@ -22,7 +22,10 @@ void LockPoint::OnStart()
     OnPlayerExit.Add(this, &LockPoint::ClosePanel);
 
     // A lock that opens under the player's feet reports no exit.
-    OnInteractiveDisable.Add(this, [this] { std::exchange(_closePanelAction, {})(); });
+    OnInteractiveDisable.Add(this, [this] {
+        if (_closePanelAction)
+            ClosePanel();
+    });
 }
 
 void LockPoint::OpenPanel()

@@ -20,6 +20,7 @@ namespace
 
 /// SpendMoneyValue counts in fiftieths of a price.
 constexpr float SHARE_UNIT = 0.02f;
+constexpr float ROUND_SUM = 10;
 
 } // namespace
 
@@ -80,12 +81,25 @@ bool PayingPoint::PayInstalment(std::size_t index)
 int PayingPoint::InstalmentFor(const PointPrice& price) const
 {
     const float missing = price.Target - price.Current;
-    const float step = _balance->SpendMoneyValue;
     if (_rules.Size == PaymentRules::Instalments::Fixed)
-        return missing >= step && _gameSystem->IsEnoughCurrency(GameParamType::Soft, step) ? TruncateToInt(step) : 1;
+        return missing < _balance->SpendMoneyValue ? 1 : TruncateToInt(SetSpendCurrenValue(missing));
     if (price.Target <= _balance->UseSpendMoneyValueAfter)
         return 1;
-    return TruncateToInt(std::nearbyint(std::min(missing, price.Target * step * SHARE_UNIT)));
+
+    // A share that rounds to nothing would leave the price unpaid for ever.
+    return std::max(TruncateToInt(std::nearbyint(GetPercentValue(price.Target, missing))), 1);
+}
+
+float PayingPoint::GetPercentValue(float targetValue, float delta) const
+{
+    return std::min(delta, targetValue * _balance->SpendMoneyValue * SHARE_UNIT);
+}
+
+float PayingPoint::SetSpendCurrenValue(float delta) const
+{
+    const float odd = std::fmod(delta, ROUND_SUM);
+    const float instalment = odd != 0 && delta < _balance->SpendMoneyValue ? odd : _balance->SpendMoneyValue;
+    return _gameSystem->IsEnoughCurrency(GameParamType::Soft, instalment) ? instalment : 1;
 }
 
 int PayingPoint::Affordable(int instalment) const

@@ -45,6 +45,12 @@ public:
     /// Starts a run of instalments, which ends by itself.
     void SpendCurrency();
 
+    /// The instalment as a share of a price, but no more than the `delta` that is missing.
+    float GetPercentValue(float targetValue, float delta) const;
+
+    /// The instalment in fixed steps. What is left below one step goes down to a round ten first.
+    float SetSpendCurrenValue(float delta) const;
+
     void UpdateInfo() override;
     void CompleteBuy(bool byPlayer) override;
     void OnDestruct() override;

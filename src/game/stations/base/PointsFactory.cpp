@@ -61,6 +61,14 @@ void PointsFactory::BuyPoint(int value, IStorage& storage, GameParamType type)
         _items->LateMoveItemsFromPlayer(storage, type, value, true);
 }
 
+void PointsFactory::BuyPoint(IStorage& storage, GameParamType type, int value)
+{
+    if (type == GameParamType::Soft)
+        _items->LateMoveMoneyFromPlayer(storage, type, value, true);
+    else
+        BuyPoint(value, storage, type);
+}
+
 void PointsFactory::StopBuy()
 {
     _items->ClearCurrentCollectIteration();

@@ -62,6 +62,9 @@ public:
 
     /// Sends one instalment from the player into a station's storage.
     void BuyPoint(int value, IStorage& storage, GameParamType type);
+
+    /// The same, but money too waits for the balance's CollectDelay.
+    void BuyPoint(IStorage& storage, GameParamType type, int value);
     void StopBuy();
     void ShowNextPoint(InteractiveView* zone);
 

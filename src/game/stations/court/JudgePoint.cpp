@@ -196,10 +196,15 @@ void JudgePoint::StopListeningTo(AIUnit& convict)
 
 void JudgePoint::RequestResource()
 {
-    _itemStorage->SetStorageParamType(_random->RandomValue(EXHIBITS));
+    SetJudgeResource();
     ShowBubble();
     _canSpendResource = true;
     IsCanCame = true;
+}
+
+void JudgePoint::SetJudgeResource()
+{
+    _itemStorage->SetStorageParamType(_random->RandomValue(EXHIBITS));
 }
 
 void JudgePoint::ShowBubble()

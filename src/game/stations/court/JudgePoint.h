@@ -68,6 +68,7 @@ private:
     void Open(bool byPlayer);
     void Hear(AIUnit* convict);
     void StopListeningTo(AIUnit& convict);
+    void SetJudgeResource();
     void ShowBubble();
     void OnPrisonerZoneEnter();
     void OnPrisonerZoneExit(Collider& other);

@@ -55,6 +55,11 @@ std::vector<GameParamType> DeliveryPoint::RequiredResources() const
 void DeliveryPoint::Tick(float deltaTime)
 {
     _spendLeftTime -= deltaTime;
+    CheckSpendResource();
+}
+
+void DeliveryPoint::CheckSpendResource()
+{
     if (_spendLeftTime <= 0 && _playerEnter)
         SpendResources();
 }

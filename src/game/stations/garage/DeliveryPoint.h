@@ -35,6 +35,9 @@ public:
     const std::vector<RequireItem>& Order() const { return _requiredResources; }
     std::vector<GameParamType> RequiredResources() const;
 
+    /// Lets a player who is in the zone hand something over, unless he has only just done so.
+    void CheckSpendResource();
+
     void Tick(float deltaTime) override;
     void Describe(Fields& fields) override;
 

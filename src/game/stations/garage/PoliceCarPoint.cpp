@@ -93,10 +93,15 @@ void PoliceCarPoint::Tick(float deltaTime)
     DeliveryPoint::Tick(deltaTime);
 }
 
-void PoliceCarPoint::PostOrder()
+void PoliceCarPoint::GetResources()
 {
     const GameParamType type = _random->RandomValue(SUPPLIES);
     GetNeedResources(type, DrawAmount());
+}
+
+void PoliceCarPoint::PostOrder()
+{
+    GetResources();
     CycleComplete.Raise(*this);
 }
 
@@ -198,12 +203,22 @@ void PoliceCarPoint::OnCarReturned()
     _car->Reset();
     SetTripTime(TRIP_TIME);
     _progressIncome->SetTarget(TRIP_TIME);
+    HideProgressBar();
+    CopExit();
+    _cop->GoToCashRegister();
+}
+
+void PoliceCarPoint::HideProgressBar()
+{
     _progressIncome->Reset().Pause();
     SetActive(_progressBar, false);
+}
+
+void PoliceCarPoint::CopExit()
+{
 
     _cop->Object().SetPosition(_copPosition->Position());
     ShowCop(true);
-    _cop->GoToCashRegister();
 }
 
 void PoliceCarPoint::ShowCop(bool shown)

@@ -39,6 +39,7 @@ public:
 
 private:
     void SpendResources() override;
+    void GetResources();
     void PostOrder();
     void CompleteOrder();
     void SetTripTime(float seconds);
@@ -47,6 +48,8 @@ private:
     void UpdateBarText();
     void OnCarTargetReached();
     void OnCarReturned();
+    void HideProgressBar();
+    void CopExit();
     void ShowCop(bool shown);
     void CompleteCycle();
     void TrashTutorChecker();

@@ -91,6 +91,13 @@ void SWATPoint::SpendResources()
         CompleteOrder();
 }
 
+void SWATPoint::GetResources()
+{
+    _requiredResources.clear();
+    for (const GameParamType type : {GameParamType::Res1, GameParamType::Res4})
+        _requiredResources.emplace_back(type, DrawAmount());
+}
+
 void SWATPoint::CompleteOrder()
 {
     _state = PointState::NotAvailable;

@@ -16,6 +16,13 @@ class SWATPoint final : public DeliveryPoint
 public:
     SWATPoint() : DeliveryPoint({.WhenShort = PaymentRules::Shortfall::PayOne, .OneRunAtATime = false}) {}
 
+    /// Replaces the order with one for some of each of the van's two supplies.
+    void GetResources();
+
+    /// Completes the order at once, whatever the storage holds.
+    void PlaceItem(IStorage&) { CompleteOrder(); }
+    void CompleteCycle() { ShowBubble(); }
+
     void SetConfig(const BasePointConfig* config) override;
     void CompleteBuy(bool byPlayer) override;
     void Describe(Fields& fields) override;

@@ -125,6 +125,12 @@ void BaseGeneratorView::OnTake()
     RestartOrStopTaking();
 }
 
+void BaseGeneratorView::MoveItems()
+{
+    if (_playerEnter)
+        MoveItemToPlayer();
+}
+
 void BaseGeneratorView::MoveItemToPlayer()
 {
     if (_items->GetItemCountFromPlayer(_spawnItemType) == TruncateToInt(_player->Capacity()) || !TryTakeItem(*_player))

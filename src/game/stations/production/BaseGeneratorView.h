@@ -28,6 +28,9 @@ public:
 
     /// Hands one item to a member of staff; false if there is none.
     bool TryTakeItem(IStorage& storage);
+
+    /// Hands one item to the player, if he stands in the zone.
+    void MoveItems();
     void LaunchCameraLook();
 
     void SetConfig(const BasePointConfig* config) override;

@@ -50,7 +50,7 @@ void BuyPointView::OnStartSession()
     if (IsBought())
         RestoreAll();
     else
-        Block();
+        BlockAll();
 }
 
 void BuyPointView::CompleteBuy(bool byPlayer)
@@ -82,7 +82,7 @@ void BuyPointView::RestoreAll()
         element->Restore();
 }
 
-void BuyPointView::Block()
+void BuyPointView::BlockAll()
 {
     for (IBuyElement* element : _buyElements)
         element->Block();

@@ -20,7 +20,7 @@ public:
     void SetConfig(const BasePointConfig* config) override;
     void UpdateInfo() override;
     void CompleteBuy(bool byPlayer) override;
-    void Block() override;
+    void Block() override { BlockAll(); }
 
     void Describe(Fields& fields) override;
     void Construct() override;
@@ -32,6 +32,7 @@ private:
     void OnStartSession();
     void BuyAll();
     void RestoreAll();
+    void BlockAll();
 
     SceneObject* _buyBody = nullptr;
     Text* _text = nullptr;

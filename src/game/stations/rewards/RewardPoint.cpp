@@ -8,6 +8,7 @@
 #include "game/stations/items/PointStorageView.h"
 #include "game/stations/rewards/RewardOffer.h"
 #include "game/ui_framework/RewardWindowData.h"
+#include "game/units/player/PlayerView.h"
 
 #include <fmt/format.h>
 
@@ -47,6 +48,7 @@ void RewardPoint::SetConfig(const BasePointConfig* config)
     _rewardCount = TruncateToInt(config->GetParam(_gameSystem->Level(), GameParamType::RewardCount).BaseValue);
 
     _interactiveView->OnPlayerEnter.Add(this, &RewardPoint::OnClaimZoneEnter);
+    _interactiveView->OnPlayerExit.Add(this, [this] { _player->SetIsPlayerEnterFlag(false); });
     PayWhenPlayerStops();
     SetActive(_payZone, false);
     _body->SetActive(false);
@@ -86,6 +88,7 @@ void RewardPoint::SetRewardProgressText()
 
 void RewardPoint::OnClaimZoneEnter()
 {
+    _player->SetIsPlayerEnterFlag(true);
     if (_currentReward < _rewardCount)
     {
         ClaimReward();

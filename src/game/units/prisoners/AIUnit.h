@@ -182,6 +182,9 @@ public:
     void SetCashRegister();
     void MoveTo(IAIUnitPoint& point) override;
 
+    /// Shows the player a case that the unit has dropped.
+    static void DelayedCameraLookInvoke(RewardCase& rewardCase);
+
 private:
     /// Everything that is forgotten when the unit returns to its pool.
     struct Life
@@ -243,6 +246,7 @@ private:
     /// A time in the cell, less what the upgrades save.
     float Shortened(float seconds) const;
     bool IsRoom3TutorialRunning() const;
+    void UpdateIncomeTimer();
     void PlayProgress();
     void OnCountdownFinished();
     void FinishCellTime();

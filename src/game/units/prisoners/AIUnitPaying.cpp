@@ -138,6 +138,11 @@ void AIUnit::DropTutorialCase()
     Report(GameEvents::WaitingRewardCase);
 }
 
+void AIUnit::DelayedCameraLookInvoke(RewardCase& rewardCase)
+{
+    rewardCase.LaunchCameraLook();
+}
+
 void AIUnit::GotReward(RewardCase& rewardCase)
 {
     rewardCase.OnGetReward.Remove(this, &AIUnit::GotReward);

@@ -210,9 +210,14 @@ bool AIUnit::IsRoom3TutorialRunning() const
     return _flags->Has(GameFlag::Room3Tutorial) && !_flags->Has(GameFlag::Room3TutorialFinished);
 }
 
-void AIUnit::PlayProgress()
+void AIUnit::UpdateIncomeTimer()
 {
     _countdown->Set(CellTime());
+}
+
+void AIUnit::PlayProgress()
+{
+    UpdateIncomeTimer();
     _countdown->Play();
 }
 
@@ -225,7 +230,7 @@ void AIUnit::OnCountdownFinished()
         FinishCellTime();
 
     OnCollider();
-    _countdown->Set(CellTime());
+    UpdateIncomeTimer();
     HideProgressBar();
     _navMeshAgent->AvoidsOthers = false;
 }

@@ -49,6 +49,8 @@ public:
 
     /// Whether any prisoner waits on a seat.
     bool HaveCriminal() const { return _dispatcher.HaveCriminal(); }
+    bool HaveJudgeCriminal() const { return HaveCriminal(); }
+    AIPolicemanAssistant* FindFreePolicemanAssistant() const { return _dispatcher.FindFreePolicemanAssistant(); }
 
 private:
     /// Spawns what one level of a count stands for; false if nobody came.

@@ -192,9 +192,15 @@ void AIPolicemanAssistant::GoToItemGenerator(JudgePoint& judge)
     _currentJudge = &judge;
     judge.IsCanCame = false;
     if (WalkToGenerator(judge.ItemStorage().ParamType()))
+    {
         SetPolicemanState(Duty::GoToGenerator);
-    else
-        GetLog().Info("Can`t find generator");
+        return;
+    }
+
+    // He plans only when off duty, so he must not stay in the middle of a step.
+    GetLog().Info("Can`t find generator");
+    ForgetJudge();
+    GoToSpawn();
 }
 
 void AIPolicemanAssistant::OnCameToGenerator()

@@ -41,6 +41,20 @@ void AIPolicemanSecurity::WaitForEmptyCells()
     SetPolicemanState(Duty::WaitFreeCell);
 }
 
+void AIPolicemanSecurity::CheckCell()
+{
+    if (_policemanSecurityState == Duty::GoToCell && !_currentCell->HaveEmptyPlace() && _currentCriminal &&
+        _currentCriminal->State() != UnitState::Waiting)
+    {
+        TryFindCell();
+    }
+    else if (_policemanSecurityState == Duty::Idle && !Criminals().empty())
+    {
+        SetCurrentCriminal(Criminals().front());
+        TryFindCell();
+    }
+}
+
 void AIPolicemanSecurity::Reinitialize(const UnitConfig& config)
 {
     OnFree.Clear();

@@ -49,6 +49,9 @@ public:
     void GoToCriminal(AIUnit& unit);
     void WaitForEmptyCells();
 
+    /// Chooses a cell anew if his has filled up on the way, or if he idles with followers.
+    void CheckCell();
+
     void Reinitialize(const UnitConfig& config);
     void Tick(float deltaTime) override;
 

@@ -7,6 +7,7 @@
 #include "game/stations/visitors/VisitorPoint.h"
 #include "game/units/UnitFactory.h"
 #include "game/units/prisoners/AIUnit.h"
+#include "game/units/staff/AIPolicemanAssistant.h"
 #include "game/units/staff/AIPolicemanClerk.h"
 #include "game/units/staff/AIPolicemanRoom4.h"
 #include "game/units/staff/AIPolicemanSecurity.h"
@@ -32,11 +33,22 @@ UnitSkinType KindLedBy(const AIPolicemanSecurity& policeman)
     return followers.empty() ? UnitSkinType::None : followers.front()->Skin;
 }
 
+bool IsWaitingConvict(const AIUnit* unit)
+{
+    return unit->Skin == UnitSkinType::Convicted && unit->State() == UnitState::Waiting;
+}
+
+template <class Staff, class Test>
+Staff* FindFirst(const std::vector<Staff*>& staff, const Test& test)
+{
+    const auto found = std::ranges::find_if(staff, test);
+    return found == staff.end() ? nullptr : *found;
+}
+
 template <class Staff>
 Staff* FindFree(const std::vector<Staff*>& staff)
 {
-    const auto free = std::ranges::find_if(staff, &Staff::IsFree);
-    return free == staff.end() ? nullptr : *free;
+    return FindFirst(staff, &Staff::IsFree);
 }
 
 /// Any of the items that pass the test; null if none does.
@@ -95,6 +107,26 @@ bool StaffDispatcher::HaveCriminal() const
     return std::ranges::any_of(_unitFactory->GetAllUnit(), IsWaitingPrisoner);
 }
 
+AIPolicemanAssistant* StaffDispatcher::FindFreePolicemanAssistant() const
+{
+    return FindFree(_unitFactory->GetAllAssistantPoliceman());
+}
+
+AIPolicemanAssistant* StaffDispatcher::FindWaitingPolicemanCriminalTypeOf() const
+{
+    return FindFirst(_unitFactory->GetAllAssistantPoliceman(), [](const AIPolicemanAssistant* assistant) {
+        return assistant->PolicemanAssistantState() == AIPolicemanAssistantState::WaitFreeJudge;
+    });
+}
+
+AIPolicemanSecurity* StaffDispatcher::FindWaitPolicemanCriminalTypeOf(UnitSkinType skin) const
+{
+    return FindFirst(_unitFactory->GetAllSecurityPoliceman(), [skin](const AIPolicemanSecurity* policeman) {
+        return policeman->PolicemanSecurityState() == AIPolicemanSecurityState::WaitFreeCell &&
+               policeman->CurrentCriminal() && policeman->CurrentCriminal()->Skin == skin;
+    });
+}
+
 void StaffDispatcher::OnPolicemanFree(AIPolicemanSecurity& policeman)
 {
     const UnitSkinType led = KindLedBy(policeman);
@@ -122,6 +154,15 @@ void StaffDispatcher::OnPolicemanRoom4Free(OrderCourier<VisitorPoint>& policeman
     const auto isOpen = [](const VisitorPoint* point) { return point->HasOrder() && !point->AwaitClerk(); };
     if (VisitorPoint* point = PickAny(*_random, _visitorPoints, isOpen))
         Send(policeman, *point);
+}
+
+void StaffDispatcher::OnAssistantFree(AIPolicemanAssistant& assistant)
+{
+    const auto isClaimed = [](const AIUnit* unit) { return IsWaitingConvict(unit) && unit->IsHasPoliceMan(); };
+    const auto isVacant = [](const JudgePoint* judge) { return judge->IsBought() && judge->PrisonerCount() <= 0; };
+    AIUnit* convict = PickAny(*_random, _unitFactory->GetAllUnit(), isClaimed);
+    if (convict && std::ranges::any_of(_judges, isVacant))
+        assistant.GoToCriminal(*convict);
 }
 
 void StaffDispatcher::OnUnitChangeOwner(AIUnit& unit)
@@ -154,7 +195,7 @@ void StaffDispatcher::OnFreeJudge()
 {
     for (AIUnit* unit : _unitFactory->GetAllUnit())
     {
-        if (unit->Skin == UnitSkinType::Convicted && unit->State() == UnitState::Waiting)
+        if (IsWaitingConvict(unit))
             unit->SetIsHasPoliceMan(false);
     }
 }

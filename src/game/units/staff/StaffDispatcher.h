@@ -1,12 +1,14 @@
 #pragma once
 
 #include "engine/container/Injectable.h"
+#include "game/core/UnitSkinType.h"
 
 #include <vector>
 
 namespace cellblock
 {
 
+class AIPolicemanAssistant;
 class AIPolicemanSecurity;
 class AIUnit;
 class JudgePoint;
@@ -36,10 +38,20 @@ public:
     /// Whether any prisoner waits on a seat.
     bool HaveCriminal() const;
 
+    // Each of these is the first such policeman, or null.
+    AIPolicemanAssistant* FindFreePolicemanAssistant() const;
+
+    /// An assistant who waits for a judge.
+    AIPolicemanAssistant* FindWaitingPolicemanCriminalTypeOf() const;
+
+    /// A security policeman who waits for a cell for that kind of prisoner.
+    AIPolicemanSecurity* FindWaitPolicemanCriminalTypeOf(UnitSkinType skin) const;
+
     // Each of these looks for work for one who is free.
     void OnPolicemanFree(AIPolicemanSecurity& policeman);
     void OnClerkFree(OrderCourier<PoliceCarPoint>& clerk);
     void OnPolicemanRoom4Free(OrderCourier<VisitorPoint>& policeman);
+    void OnAssistantFree(AIPolicemanAssistant& assistant);
 
 private:
     void OnUnitChangeOwner(AIUnit& unit);
