@@ -1,0 +1,68 @@
+#include "app/host/HostOptions.h"
+#include "app/host/Window.h"
+#include "bench/FullPrison.h"
+#include "engine/render/Renderer.h"
+#include "game/units/player/PlayerView.h"
+
+#include <benchmark/benchmark.h>
+
+namespace cellblock
+{
+
+namespace
+{
+
+constexpr int PLACES_TRIED = 60;
+constexpr int FRAMES_TO_SETTLE = 90;
+
+void StandAt(FullPrison& prison, Vec3 place)
+{
+    prison.GetGame().Get<PlayerView>().SetPosition(place);
+    for (int frame = 0; frame < FRAMES_TO_SETTLE; ++frame)
+        prison.Step();
+}
+
+/// A whole frame, drawn to its last pixel, from the place with the most triangles in view. The counters are the most
+/// that any of the places tried has shown.
+void BusiestView(benchmark::State& state)
+{
+    Content content(ContentFolders());
+    const Window context{Window::Offscreen()};
+    Renderer renderer(content);
+    FullPrison prison(content);
+    prison.WarmUp();
+
+    DrawStats most;
+    const auto draw = [&] {
+        const DrawStats stats = renderer.Draw(prison.GetGame().GetEngine());
+        renderer.Finish();
+        most.DrawCalls = std::max(most.DrawCalls, stats.DrawCalls);
+        return std::exchange(most.Triangles, std::max(most.Triangles, stats.Triangles)) < stats.Triangles;
+    };
+
+    Vec3 busiest;
+    for (int i = 0; i < PLACES_TRIED; ++i)
+    {
+        const Vec3 place = prison.RandomPlace();
+        StandAt(prison, place);
+        if (draw())
+            busiest = place;
+    }
+
+    StandAt(prison, busiest);
+    for (auto _ : state)
+    {
+        prison.Step();
+        draw();
+    }
+    state.counters["draw_calls"] = most.DrawCalls;
+    state.counters["triangles"] = most.Triangles;
+    state.counters["frames_per_second"] = {1, benchmark::Counter::kIsIterationInvariantRate};
+    state.SetLabel(renderer.DeviceName());
+}
+
+BENCHMARK(BusiestView)->Name("draw/busiest_view")->Iterations(300)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+} // namespace cellblock

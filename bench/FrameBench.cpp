@@ -1,0 +1,104 @@
+#include "app/host/HostOptions.h"
+#include "bench/Allocations.h"
+#include "bench/FullPrison.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/navigation/Navigation.h"
+
+#include <DetourCrowd.h>
+#include <benchmark/benchmark.h>
+#include <glm/gtc/type_ptr.hpp>
+
+namespace cellblock
+{
+
+namespace
+{
+
+constexpr int CROWD = 60;
+
+/// Three minutes of play.
+constexpr int FRAMES = 10'800;
+
+/// One frame without drawing, with `factor` times the people of a full prison.
+void FullPrisonFrame(benchmark::State& state, int factor)
+{
+    Content content(ContentFolders());
+    FullPrison prison(content);
+    prison.WarmUp();
+    const int own = prison.People();
+    prison.TopUp(std::max(own, CROWD) * factor);
+    prison.WarmUp();
+
+    double people = 0;
+    const std::int64_t allocationsBefore = AllocationCount();
+    for (auto _ : state)
+    {
+        prison.Step();
+        people += prison.People();
+    }
+    state.counters["allocations"] = {static_cast<double>(AllocationCount() - allocationsBefore),
+                                     benchmark::Counter::kAvgIterations};
+    state.counters["people"] = {people, benchmark::Counter::kAvgIterations};
+}
+
+/// The yardstick: DetourCrowd alone, walking agents over the level's mesh with avoidance.
+void BareCrowdFrame(benchmark::State& state)
+{
+    constexpr float RADIUS = 0.1f;
+    constexpr float ARRIVED = 0.2f;
+
+    Content content(ContentFolders());
+    FullPrison prison(content);
+    const NavMesh& mesh = *prison.GetGame().GetEngine().GetNavigation().Mesh();
+
+    dtCrowd crowd;
+    crowd.init(CROWD, RADIUS, &mesh.Polygons());
+    const dtCrowdAgentParams params{.radius = RADIUS,
+                                    .height = 0.45f,
+                                    .maxAcceleration = 8,
+                                    .maxSpeed = 1,
+                                    .collisionQueryRange = RADIUS * 12,
+                                    .pathOptimizationRange = RADIUS * 30,
+                                    .separationWeight = 2,
+                                    .updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OBSTACLE_AVOIDANCE};
+    const auto sendOn = [&](int agent) {
+        const NavMesh::Place goal = mesh.Nearest(prison.RandomPlace());
+        crowd.requestMoveTarget(agent, goal.On, glm::value_ptr(goal.Point));
+    };
+    for (int i = 0; i < CROWD; ++i)
+        sendOn(crowd.addAgent(glm::value_ptr(prison.RandomPlace()), &params));
+
+    for (auto _ : state)
+    {
+        crowd.update(FRAME_TIME, nullptr);
+        for (int i = 0; i < CROWD; ++i)
+        {
+            const dtCrowdAgent& agent = *crowd.getAgent(i);
+            if (glm::distance(glm::make_vec3(agent.npos), glm::make_vec3(agent.targetPos)) < ARRIVED)
+                sendOn(i);
+        }
+    }
+}
+
+/// From the content's files to the first frame of play, with the content check and a late save.
+void StartToPlay(benchmark::State& state)
+{
+    FullPrison::Save();
+    for (auto _ : state)
+    {
+        Content content(ContentFolders());
+        const FullPrison prison(content);
+    }
+}
+
+BENCHMARK(BareCrowdFrame)->Name("frame/bare_crowd")->Iterations(FRAMES)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FullPrisonFrame, , 1)->Name("frame/full_prison")->Iterations(FRAMES)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FullPrisonFrame, , 4)
+    ->Name("frame/full_prison_x4")
+    ->Iterations(FRAMES)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(StartToPlay)->Name("start/to_play")->Iterations(5)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+} // namespace cellblock
