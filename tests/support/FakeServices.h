@@ -42,10 +42,19 @@ public:
     std::vector<std::string> Reported;
     std::vector<std::string> Published;
 
-    void ReportEvent(std::string_view name, const AnalyticsParameters& parameters) override { Reported.push_back(Line(name, parameters)); }
+    void ReportEvent(std::string_view name, const AnalyticsParameters& parameters) override
+    {
+        Reported.push_back(Line(name, parameters));
+    }
     void SendEventsBuffer() override {}
-    void LogEvent(std::string_view name, const AnalyticsParameters& parameters) override { Published.push_back(Line(name, parameters)); }
-    void SetUserProperty(std::string_view name, std::string_view value) override { Published.push_back(fmt::format("{}:={}", name, value)); }
+    void LogEvent(std::string_view name, const AnalyticsParameters& parameters) override
+    {
+        Published.push_back(Line(name, parameters));
+    }
+    void SetUserProperty(std::string_view name, std::string_view value) override
+    {
+        Published.push_back(fmt::format("{}:={}", name, value));
+    }
 
 private:
     struct ToText

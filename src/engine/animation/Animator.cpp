@@ -176,7 +176,10 @@ void Animator::Describe(Fields& fields)
     fields.Optional("floats", floats);
     for (const auto& [name, value] : floats ? floats->Members() : std::vector<DataNode::Member>())
     {
-        const auto layer = _controller ? std::ranges::find(_controller->Layers, name, &AnimatorController::Layer::Float) - _controller->Layers.begin() : 0;
+        const auto layer = _controller
+                               ? std::ranges::find(_controller->Layers, name, &AnimatorController::Layer::Float) -
+                                     _controller->Layers.begin()
+                               : 0;
         if (layer == std::ssize(_layers))
             value.Fail("the controller has no such float");
         _layers[layer].Value = static_cast<float>(value.AsNumber());

@@ -31,7 +31,8 @@ AnimatorController::Layer ReadLayer(const DataNode& node, const Rig& rig, Conten
     for (const DataNode& step : steps->Items())
     {
         const std::vector<DataNode> pair = step.Items();
-        if (pair.size() != 2 || (!layer.Steps.empty() && ReadAs<float>(pair[0], content) <= layer.Steps.back().Threshold))
+        if (pair.size() != 2 ||
+            (!layer.Steps.empty() && ReadAs<float>(pair[0], content) <= layer.Steps.back().Threshold))
             step.Fail("expected a value above that of the step before, and a clip");
         layer.Steps.push_back({ReadAs<float>(pair[0], content), ReadMotion(pair[1], rig, content)});
     }

@@ -53,7 +53,8 @@ void BindConfigAssets(Container& container, const GameConfigs& configs)
 
 } // namespace
 
-void InstallProject(Container& container, const Devices& devices, const GameConfigs& configs, const std::filesystem::path& dataFolder)
+void InstallProject(Container& container, const Devices& devices, const GameConfigs& configs,
+                    const std::filesystem::path& dataFolder)
 {
     BindDevices(container, devices);
     BindStandIns(container, configs.Sdk, dataFolder);

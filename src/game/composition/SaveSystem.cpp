@@ -27,7 +27,8 @@ constexpr float AUTOSAVE_DELAY = 3;
 
 bool ShowsProgress(GameFlag flag)
 {
-    return flag == GameFlag::TutorialFinished || (flag >= GameFlag::TutorialSaveStep1 && flag <= GameFlag::TutorialSaveStep14);
+    return flag == GameFlag::TutorialFinished ||
+           (flag >= GameFlag::TutorialSaveStep1 && flag <= GameFlag::TutorialSaveStep14);
 }
 
 } // namespace
@@ -49,7 +50,8 @@ Snapshot SaveSystem::SaveData() const
     for (const GameParam* param : _params->GetSavedParams<GameSystem>())
         snapshot.Params.push_back({param->Type(), param->Value()});
     for (const BasePointView* point : _pointsFactory->GetPoints())
-        snapshot.Points.push_back({point->Region(), point->ID(), point->Level(), point->IsBought(), point->Type(), point->GetRemainingMoney()});
+        snapshot.Points.push_back({point->Region(), point->ID(), point->Level(), point->IsBought(), point->Type(),
+                                   point->GetRemainingMoney()});
     snapshot.Flags = _gameFlags->GetAllFlags();
     snapshot.PoliceUpgrades = _aiPoliceSystem->UpgradableParams();
     snapshot.PlayerUpgrades = _upgradePlayerSystem->UpgradableParams();

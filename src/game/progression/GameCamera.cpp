@@ -38,7 +38,8 @@ void GameCamera::Construct()
 
 void GameCamera::TutorialMoveTo(const SceneObject& target, float delay, bool rotate, bool needStartDelay)
 {
-    StartMove(target.Position(), rotate ? std::optional(ToEuler(target.Rotation())) : std::nullopt, delay, needStartDelay);
+    StartMove(target.Position(), rotate ? std::optional(ToEuler(target.Rotation())) : std::nullopt, delay,
+              needStartDelay);
 }
 
 void GameCamera::TutorialMoveTo(Vec3 position, float delay, bool needStartDelay)
@@ -66,7 +67,8 @@ void GameCamera::MoveTo(const SceneObject& cameraPoint)
     _input->InputOff();
     _lastView = CurrentView();
 
-    Tweens().Sequence(*this)
+    Tweens()
+        .Sequence(*this)
         .Append(Tweens().Rotate(lens, _lastView.Rotation - UP * _balance->YRotation, time * SWING_SHARE).SetEase(ease))
         .AppendCallback([this] {
             _comeBackView = CurrentView();
@@ -120,9 +122,10 @@ void GameCamera::StartMove(Vec3 position, std::optional<Vec3> rotation, float de
     ++_outboundMoves;
 
     position.y = Object().Position().y;
-    const Tween move = Tweens().Sequence(*this)
-        .Append(Zoom(fieldOfView, time).SetEase(ease).SetDelay(startDelay))
-        .Join(Tweens().Move(lens, position, time).SetEase(ease).SetDelay(startDelay));
+    const Tween move = Tweens()
+                           .Sequence(*this)
+                           .Append(Zoom(fieldOfView, time).SetEase(ease).SetDelay(startDelay))
+                           .Join(Tweens().Move(lens, position, time).SetEase(ease).SetDelay(startDelay));
     if (rotation)
         move.Join(Tweens().Rotate(lens, *rotation, time).SetEase(Ease::InBack));
     move.AppendInterval(delay).OnComplete({this, &GameCamera::OnTargetShown});
@@ -135,7 +138,8 @@ void GameCamera::OnTargetShown()
 
     // While another move still shows its target, this one only lets the time of its way back pass.
     const auto& [ease, time, fieldOfView] = _balance->TutorialCameraMoveConfig;
-    const Tween wayBack = --_outboundMoves == 0 ? FlyTo(_lastView, time, ease) : Tweens().Sequence(*this).AppendInterval(time);
+    const Tween wayBack =
+        --_outboundMoves == 0 ? FlyTo(_lastView, time, ease) : Tweens().Sequence(*this).AppendInterval(time);
     wayBack.OnComplete({this, &GameCamera::OnReturned});
 }
 
@@ -148,7 +152,8 @@ void GameCamera::OnReturned()
     }
 
     CameraMoved.Raise();
-    for (const GameEvents event : {GameEvents::CameraMoved, GameEvents::ShowedAggressive, GameEvents::ShowedNextRoom, GameEvents::ConvictedShowed})
+    for (const GameEvents event : {GameEvents::CameraMoved, GameEvents::ShowedAggressive, GameEvents::ShowedNextRoom,
+                                   GameEvents::ConvictedShowed})
         _appEventProvider->TriggerEvent(AppEventType::Tutorial, event);
     if (_spawnProgress && !_spawnProgress->IsActive() && !_flags->Has(GameFlag::TutorialFinished))
         _spawnProgress->Play();
@@ -163,7 +168,8 @@ GameCamera::View GameCamera::CurrentView() const
 Tween GameCamera::FlyTo(const View& view, float duration, Ease ease)
 {
     SceneObject& lens = _virtualCamera->Object();
-    return Tweens().Sequence(*this)
+    return Tweens()
+        .Sequence(*this)
         .Append(Zoom(view.FieldOfView, duration).SetEase(ease))
         .Join(Tweens().Move(lens, view.Position, duration).SetEase(ease))
         .Join(Tweens().Rotate(lens, view.Rotation, duration).SetEase(ease));
@@ -172,7 +178,9 @@ Tween GameCamera::FlyTo(const View& view, float duration, Ease ease)
 Tween GameCamera::Zoom(float fieldOfView, float duration)
 {
     float& current = _virtualCamera->FieldOfView;
-    return Tweens().Float(*_virtualCamera, [&current] { return current; }, [&current](float value) { current = value; }, fieldOfView, duration);
+    return Tweens().Float(
+        *_virtualCamera, [&current] { return current; }, [&current](float value) { current = value; }, fieldOfView,
+        duration);
 }
 
 } // namespace cellblock

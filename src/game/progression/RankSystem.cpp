@@ -67,7 +67,8 @@ void RankSystem::OnLevelLoaded()
     RaiseRankOfOldSave();
 
     _currentExp = _exp->Value();
-    _expProgress = &_progresses->CreateProgress(*this, GameParamType::Exp, static_cast<float>(GetTargetExp()), false, false);
+    _expProgress =
+        &_progresses->CreateProgress(*this, GameParamType::Exp, static_cast<float>(GetTargetExp()), false, false);
     _expProgress->CompletedEvent.Add(this, &RankSystem::IncreaseRank);
     _expProgress->Change(static_cast<float>(_exp->IntValue()));
 

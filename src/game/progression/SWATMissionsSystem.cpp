@@ -64,8 +64,10 @@ void SWATMissionsSystem::GetReward()
     if (!_currentMission || !_currentMission->IsComplete())
         return;
 
-    _game->AddCurrency(GameParamType::Soft, static_cast<float>(_currentMission->RewardAmount), SoftReceivedPlace::swat_mission);
-    _uiFactory->SpawnResourceBubble(GameParamType::Soft, REWARD_ICON_AMOUNT, _camera->SceneCam().WorldToScreen(_player->Object().Position()));
+    _game->AddCurrency(GameParamType::Soft, static_cast<float>(_currentMission->RewardAmount),
+                       SoftReceivedPlace::swat_mission);
+    _uiFactory->SpawnResourceBubble(GameParamType::Soft, REWARD_ICON_AMOUNT,
+                                    _camera->SceneCam().WorldToScreen(_player->Object().Position()));
     _eventProvider->TriggerEvent(AppEventType::Tasks, GameEvents::SendSWATCar);
     RemoveMission();
 }
@@ -94,7 +96,8 @@ void SWATMissionsSystem::CreateTimers()
     _missionStartProgress = &_progresses->CreateProgress(*this, GameParamType::Timer, config.MissionInterval, false);
     _missionStartProgress->CompletedEvent.Add(this, &SWATMissionsSystem::MissionCreate);
 
-    _missionTimeProgress = &_progresses->CreateProgress(*this, GameParamType::RewardTime, config.MissionTime, false).Pause();
+    _missionTimeProgress =
+        &_progresses->CreateProgress(*this, GameParamType::RewardTime, config.MissionTime, false).Pause();
     _missionTimeProgress->UpdatedEvent.Add(this, &SWATMissionsSystem::MissionTimerUpdate);
     _missionTimeProgress->CompletedEvent.Add(this, &SWATMissionsSystem::MissionTimeIsOut);
 }

@@ -1,5 +1,5 @@
-#include "engine/device/FakeDevices.h"
 #include "engine/device/FilePreferences.h"
+#include "engine/device/FakeDevices.h"
 #include "support/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
@@ -87,8 +87,10 @@ TEST_F(FilePreferencesTest, AFullDiskLeavesTheOldFileAndIsLoggedOnce)
 TEST_F(FilePreferencesTest, RefusesAFolderThatIsTakenOrUnusable)
 {
     Store(1);
-    EXPECT_THAT([&] { FilePreferences(_folder.Path(), _log); }, ThrowsMessage<std::exception>(HasSubstr("another copy")));
-    EXPECT_THAT([&] { FilePreferences(_file / "below", _log); }, ThrowsMessage<std::exception>(HasSubstr("cannot be used")));
+    EXPECT_THAT([&] { FilePreferences(_folder.Path(), _log); },
+                ThrowsMessage<std::exception>(HasSubstr("another copy")));
+    EXPECT_THAT([&] { FilePreferences(_file / "below", _log); },
+                ThrowsMessage<std::exception>(HasSubstr("cannot be used")));
 }
 
 TEST(LinkOpenerTest, OpensWebPagesOnly)

@@ -10,14 +10,16 @@ namespace cellblock
 namespace
 {
 
-const Localization TEXTS{.Data = {{"exp3", {"", "K"}}, {"exp6", {"", "M"}}, {"exp12", {"", "T"}}, {"MM", {"", "m"}}, {"SS", {"", "s"}}}};
+const Localization TEXTS{
+    .Data = {{"exp3", {"", "K"}}, {"exp6", {"", "M"}}, {"exp12", {"", "T"}}, {"MM", {"", "m"}}, {"SS", {"", "s"}}}};
 
 TEST(TextsTest, ShortensNumbers)
 {
     const PrettyPrint print(&TEXTS);
     const std::pair<float, std::string> cases[] = {
-        {0, "0"}, {2.5f, "2.5"}, {0.125f, "0.13"}, {999, "999"}, {1000, "1.00K"}, {1250, "1.25K"}, {10'000, "10.0K"}, {10'500, "10.5K"},
-        {12'340, "12.34K"}, {100'000, "100K"}, {999'999, "1000K"}, {2e6f, "2.00M"}, {2e12f, "2.00e12"}, {-5000, "-5000"},
+        {0, "0"},           {2.5f, "2.5"},     {0.125f, "0.13"},   {999, "999"},       {1000, "1.00K"},
+        {1250, "1.25K"},    {10'000, "10.0K"}, {10'500, "10.5K"},  {12'340, "12.34K"}, {100'000, "100K"},
+        {999'999, "1000K"}, {2e6f, "2.00M"},   {2e12f, "2.00e12"}, {-5000, "-5000"},
     };
     for (const auto& [value, text] : cases)
         EXPECT_EQ(print.ToFormattedString(value), text);
@@ -42,7 +44,8 @@ TEST(TextsTest, FindsImportedTokensWhateverTheirCase)
     std::vector<std::string> warnings;
     log.OnMessage.Add([&](LogLevel, std::string_view message) { warnings.emplace_back(message); });
 
-    Localization texts{.Data = {{"SOUND", {"", "Sound"}}, {"Sound", {"", "Noise"}}, {"Bare", {}}, {"empty", {}}}, .ExpData = {{"exp3", {"", "K"}}}};
+    Localization texts{.Data = {{"SOUND", {"", "Sound"}}, {"Sound", {"", "Noise"}}, {"Bare", {}}, {"empty", {}}},
+                       .ExpData = {{"exp3", {"", "K"}}}};
     texts.OnParsed(log);
 
     EXPECT_EQ(texts.Get("SOUND"), "Sound");

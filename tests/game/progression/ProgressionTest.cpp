@@ -61,7 +61,9 @@ TEST_F(ProgressionTest, ASaveWithoutARankGetsThatOfItsAreas)
 
 TEST_F(ProgressionTest, ABoostWaitsIsOfferedRunsAndWaitsAgain)
 {
-    _tune = [](BalanceConfig& balance) { balance.Boosts = {{1, AdPlacement::BoostSpeedUp, GameParamType::PlayerSpeed, 2, 3, 1, 5}}; };
+    _tune = [](BalanceConfig& balance) {
+        balance.Boosts = {{1, AdPlacement::BoostSpeedUp, GameParamType::PlayerSpeed, 2, 3, 1, 5}};
+    };
     Start();
     auto& boosts = Get<BoostSystem>();
     const float speed = Get<PlayerView>().MoveSpeed();
@@ -106,7 +108,8 @@ TEST_F(ProgressionTest, AnUpgradeReachesThePlayerAndStopsAtItsCap)
     for (int i = 0; i < 20; ++i)
         upgrades.UpgradeParam(GameParamType::PlayerSpeed);
     EXPECT_TRUE(upgrades.IsCap(GameParamType::PlayerSpeed));
-    EXPECT_THAT(_analytics.Reported, Contains("upgrade param=PlayerSpeed").Times(upgrades.GetLevel(GameParamType::PlayerSpeed) - 1));
+    EXPECT_THAT(_analytics.Reported,
+                Contains("upgrade param=PlayerSpeed").Times(upgrades.GetLevel(GameParamType::PlayerSpeed) - 1));
     EXPECT_FALSE(upgrades.IsCap(GameParamType::SecurityCount) || upgrades.CanUpgrade(GameParamType::SecurityCount));
 }
 
@@ -144,7 +147,9 @@ TEST_F(ProgressionTest, AMissionPaysOnceAndOnlyIfCompleted)
     std::string timeLeft;
     missions.MissionTimeUpdate.Add([&](const std::string& text) { timeLeft = text; });
     Get<GameFlags>().Set(GameFlag::VisitorsUnlocked);
-    const auto awaitMission = [&](bool isRunning) { return RunUntil([&] { return (missions.CurrentMission() != nullptr) == isRunning; }, 70); };
+    const auto awaitMission = [&](bool isRunning) {
+        return RunUntil([&] { return (missions.CurrentMission() != nullptr) == isRunning; }, 70);
+    };
 
     ASSERT_TRUE(awaitMission(true));
     EXPECT_EQ(timeLeft, "01m:05s");

@@ -38,7 +38,10 @@ protected:
         Start();
     }
 
-    void Raise(GameEvents event, EventArgs args = {}) { Get<AppEventProvider>().TriggerEvent(AppEventType::Tasks, event, args); }
+    void Raise(GameEvents event, EventArgs args = {})
+    {
+        Get<AppEventProvider>().TriggerEvent(AppEventType::Tasks, event, args);
+    }
     GameTask& Current() { return *Get<TaskSystem>().GetTaskForUI(); }
     float Soft() { return Get<GameSystem>().Soft().Value(); }
 

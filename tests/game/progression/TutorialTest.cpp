@@ -70,7 +70,8 @@ TEST_F(TutorialTest, AStepEndsOnItsEventAndAllButTheFirstAreReported)
     EXPECT_EQ(Waiting(), Step::ServeCriminal);
 
     std::erase_if(_analytics.Reported, [](const std::string& line) { return !line.starts_with("tutorial"); });
-    EXPECT_THAT(_analytics.Reported, ElementsAre("tutorial step=level_1_room_1_part_1_step_1", "tutorial step=level_1_room_1_part_1_step_2"));
+    EXPECT_THAT(_analytics.Reported, ElementsAre("tutorial step=level_1_room_1_part_1_step_1",
+                                                 "tutorial step=level_1_room_1_part_1_step_2"));
 }
 
 TEST_F(TutorialTest, ResumesAtTheFurthestCheckpoint)
@@ -123,10 +124,13 @@ TEST_F(TutorialTest, NoStepWaitsForAPurchaseThatWasMade)
     EXPECT_TRUE(Get<GameFlags>().Has(FirstTask));
 
     Buy(TutorialTarget::SecondRoom);
-    for (const GameParamType staff : {GameParamType::SecurityCount, GameParamType::CashierRoom1, GameParamType::CashierRoom2})
+    for (const GameParamType staff :
+         {GameParamType::SecurityCount, GameParamType::CashierRoom1, GameParamType::CashierRoom2})
         Get<AIPoliceSystem>().UpgradeParam(staff);
 
-    for (const auto& [checkpoint, reached] : {std::pair{TutorialSaveStep4, NormalPrisonerSpawn}, {TutorialSaveStep7, TutorialSaveStep8}, {TutorialSaveStep13, TutorialFinished}})
+    for (const auto& [checkpoint, reached] : {std::pair{TutorialSaveStep4, NormalPrisonerSpawn},
+                                              {TutorialSaveStep7, TutorialSaveStep8},
+                                              {TutorialSaveStep13, TutorialFinished}})
     {
         SCOPED_TRACE(EnumName(checkpoint));
         ResumeWith({checkpoint});

@@ -121,7 +121,9 @@ TEST_F(AdsTest, TheStandInStopsTheGameAndRewardsPatience)
 
     std::ostringstream file;
     file << std::ifstream(folder.Path() / "analytics.jsonl").rdbuf();
-    EXPECT_THAT(file.str(), HasSubstr(R"({"service":"reporter","event":"reward_showed","parameters":{"placement":"RewardPoint"}})"));
+    EXPECT_THAT(
+        file.str(),
+        HasSubstr(R"({"service":"reporter","event":"reward_showed","parameters":{"placement":"RewardPoint"}})"));
 }
 
 TEST(AdTypeTest, TranslatesPlacements)

@@ -21,9 +21,12 @@ TEST_F(AnalyticsTest, ReportsTheStart)
 {
     Start();
     EXPECT_THAT(_analytics.Reported, ElementsAre("banner_showed", "level_start id=1"));
-    EXPECT_THAT(_analytics.Published,
-                ElementsAre("Init GPU= CPU= RAM=0 screen_res_x=540 screen_res_y=1170 corvane_sdk_ver=1.0.0 adjust_environment=Sandbox",
-                            "screen:=menu", "level_id:=level_1", MatchesRegex("level_start level_id=level_1 time=[12] ad_time=0"), "screen:=game"));
+    EXPECT_THAT(
+        _analytics.Published,
+        ElementsAre(
+            "Init GPU= CPU= RAM=0 screen_res_x=540 screen_res_y=1170 corvane_sdk_ver=1.0.0 adjust_environment=Sandbox",
+            "screen:=menu", "level_id:=level_1", MatchesRegex("level_start level_id=level_1 time=[12] ad_time=0"),
+            "screen:=game"));
 
     SaveAndRestart();
     EXPECT_THAT(_analytics.Published, Contains(StartsWith("Init ")).Times(1));
@@ -40,12 +43,14 @@ TEST_F(AnalyticsTest, ReportsMoneyEveryHalfMinuteAndALevelEveryMinute)
     Run(60.1f);
 
     const std::string zeros = " swat_mission=0 auto_income_room_1=0 auto_income_room_2=0 reward_case=0";
-    EXPECT_THAT(_analytics.Reported, IsSupersetOf({"transaction type=income room_1=12 room_2=0 room_3=0 room_4=0" + zeros,
-                                                   "transaction type=spend room_1=0 room_2=-50 room_3=0 room_4=0" + zeros,
-                                                   "transaction type=income room_1=0 room_2=0 room_3=0 room_4=0" + zeros}));
+    EXPECT_THAT(_analytics.Reported,
+                IsSupersetOf({"transaction type=income room_1=12 room_2=0 room_3=0 room_4=0" + zeros,
+                              "transaction type=spend room_1=0 room_2=-50 room_3=0 room_4=0" + zeros,
+                              "transaction type=income room_1=0 room_2=0 room_3=0 room_4=0" + zeros}));
     EXPECT_THAT(_analytics.Reported, IsSupersetOf({"level_finish id=1", "level_start id=2"}));
     EXPECT_THAT(_analytics.Published, Contains(HasSubstr("room_2=-50 room_3=0 room_4=0 swat_mission=null")));
-    EXPECT_THAT(_analytics.Published, Contains(MatchesRegex("level_end level_id=level_1 result=win time=(59|60) ad_time=0 fps_avg=(59|60) fps_perc_1=.. fps_perc_5=..")));
+    EXPECT_THAT(_analytics.Published, Contains(MatchesRegex("level_end level_id=level_1 result=win time=(59|60) "
+                                                            "ad_time=0 fps_avg=(59|60) fps_perc_1=.. fps_perc_5=..")));
 }
 
 TEST_F(AnalyticsTest, GivesEachServiceItsOwnNames)
@@ -59,8 +64,12 @@ TEST_F(AnalyticsTest, GivesEachServiceItsOwnNames)
     events.TriggerEvent(GameEvents::AdOffer, {AdRewardType::vip_prisoner});
     events.TriggerEvent(GameEvents::CameraMoved);
 
-    EXPECT_THAT(_analytics.Reported, ElementsAre("tutorial step=level_1_room_2_part_3_step_4", "buy_point point=2_7", "upgrade param=ClerkCount", "ad_offer type=vip_prisoner"));
-    EXPECT_THAT(_analytics.Published, ElementsAre("tutoral step_name=level_1_room_2_part_3 step_num=4", "unlock content_id=point_2_7 condition=buy", "unlock content_id=upgrade_ClerkCount condition=buy", "ad_offer reward_type=vip_prisoner"));
+    EXPECT_THAT(_analytics.Reported, ElementsAre("tutorial step=level_1_room_2_part_3_step_4", "buy_point point=2_7",
+                                                 "upgrade param=ClerkCount", "ad_offer type=vip_prisoner"));
+    EXPECT_THAT(_analytics.Published,
+                ElementsAre("tutoral step_name=level_1_room_2_part_3 step_num=4",
+                            "unlock content_id=point_2_7 condition=buy",
+                            "unlock content_id=upgrade_ClerkCount condition=buy", "ad_offer reward_type=vip_prisoner"));
 }
 
 TEST_F(AnalyticsTest, ThePublishersEventsWaitForItsKitAndCountMilestones)
@@ -75,7 +84,8 @@ TEST_F(AnalyticsTest, ThePublishersEventsWaitForItsKitAndCountMilestones)
     EXPECT_THAT(_analytics.Published, IsEmpty());
 
     Run(FRAME);
-    EXPECT_THAT(_analytics.Published, Contains("level_end level_id=a result=lose time=0 ad_time=0 reason=fell").Times(6));
+    EXPECT_THAT(_analytics.Published,
+                Contains("level_end level_id=a result=lose time=0 ad_time=0 reason=fell").Times(6));
     EXPECT_THAT(_analytics.Published, Contains("opt_lvl_5").Times(1));
 }
 
@@ -119,7 +129,8 @@ TEST_F(AnalyticsTest, NotificationsHaveAChannelButNoTimesYet)
     EXPECT_THAT(_devices.Notifications.Scheduled, IsEmpty());
 
     PushNotificationAndroid(container).SendNotification(7, "Title", "Text", 60);
-    EXPECT_EQ(_devices.Notifications.Scheduled.at(7).FireTime, _game->GetEngine().GetClock().Now() + std::chrono::minutes(1));
+    EXPECT_EQ(_devices.Notifications.Scheduled.at(7).FireTime,
+              _game->GetEngine().GetClock().Now() + std::chrono::minutes(1));
 }
 
 } // namespace

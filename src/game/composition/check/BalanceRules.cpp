@@ -31,9 +31,12 @@ float BaseValue(const UnitConfig& unit, GameParamType type)
 
 void CheckConstants(const BalanceConfig& balance)
 {
-    ExpectOfBalance(balance.UseSpendMoneyValueAfter * balance.SpendMoneyValue * INSTALMENT_SHARE >= 1, "SpendMoneyValue", "with this UseSpendMoneyValueAfter, an instalment rounds to 0");
-    ExpectOfBalance(balance.YRotation == 0, "YRotation", "must be 0, as scripted moves assume a camera that looks along z");
-    ExpectOfBalance(balance.UpgradeCapacityTimer <= MAX_POP_UP_DELAY, "UpgradeCapacityTimer", "must be 3 at most, or it hides the arrows of a later step");
+    ExpectOfBalance(balance.UseSpendMoneyValueAfter * balance.SpendMoneyValue * INSTALMENT_SHARE >= 1,
+                    "SpendMoneyValue", "with this UseSpendMoneyValueAfter, an instalment rounds to 0");
+    ExpectOfBalance(balance.YRotation == 0, "YRotation",
+                    "must be 0, as scripted moves assume a camera that looks along z");
+    ExpectOfBalance(balance.UpgradeCapacityTimer <= MAX_POP_UP_DELAY, "UpgradeCapacityTimer",
+                    "must be 3 at most, or it hides the arrows of a later step");
 }
 
 void CheckUnits(const BalanceConfig& balance)
@@ -50,14 +53,17 @@ void CheckUnits(const BalanceConfig& balance)
 
         const std::string place = fmt::format("Units[{}]", EnumName(unit.Skin));
         const float speed = BaseValue(unit, Speed);
-        ExpectOfBalance(speed > 0 && speed == pooledSpeed.value_or(speed), place, "all rows with a skin need the same Speed, as a pooled unit keeps its first");
+        ExpectOfBalance(speed > 0 && speed == pooledSpeed.value_or(speed), place,
+                        "all rows with a skin need the same Speed, as a pooled unit keeps its first");
         pooledSpeed = speed;
 
         const float time = BaseValue(unit, Timer) * timeShare;
         if (unit.Skin == UnitSkinType::Convicted)
-            ExpectOfBalance(time >= MIN_CONVICT_TIME, place, "at the best Room1Speed, Timer must leave 7 s for the judge to ask");
+            ExpectOfBalance(time >= MIN_CONVICT_TIME, place,
+                            "at the best Room1Speed, Timer must leave 7 s for the judge to ask");
         if (unit.UnitType == UnitType::VIPPrisoner)
-            ExpectOfBalance(time >= MIN_VIP_TIME, place, "at the best Room1Speed, Timer must leave 8 s for the tutorial");
+            ExpectOfBalance(time >= MIN_VIP_TIME, place,
+                            "at the best Room1Speed, Timer must leave 8 s for the tutorial");
     }
 }
 
@@ -65,14 +71,25 @@ void CheckUpgrades(const BalanceConfig& balance)
 {
     const auto expect = [&balance](std::initializer_list<GameParamType> types, auto holds, std::string_view problem) {
         for (const GameParamType type : types)
-            ExpectOfBalance(holds(UpgradeLevels(balance, type)), fmt::format("the upgrade {}", EnumName(type)), problem);
+            ExpectOfBalance(holds(UpgradeLevels(balance, type)), fmt::format("the upgrade {}", EnumName(type)),
+                            problem);
     };
-    const auto startsFrom = [](float least) { return [least](auto levels) { return !levels.empty() && levels.front().Value >= least; }; };
+    const auto startsFrom = [](float least) {
+        return [least](auto levels) { return !levels.empty() && levels.front().Value >= least; };
+    };
 
-    expect({Room2Speed, Room3Speed, Room4Speed}, [](auto levels) { return levels.empty(); }, "changes nothing in play, and must not be sold");
-    expect({SecurityCount, ClerkCount, AssistantCount, PoliceRoom4Count, CashierRoom1, CashierRoom2, CashierRoom3, CashierRoom4}, [](auto levels) { return levels.empty() || levels.front().Value == 0; }, "must start at 0");
-    expect({CashierRoom1, CashierRoom2, CashierRoom3, CashierRoom4}, [](auto levels) { return levels.size() == 2; }, "must have exactly two levels");
-    expect({SecurityCapacity, Room1Income, Room2Income, Room3Income, Room4Income}, startsFrom(1), "must start at 1 or more");
+    expect(
+        {Room2Speed, Room3Speed, Room4Speed}, [](auto levels) { return levels.empty(); },
+        "changes nothing in play, and must not be sold");
+    expect(
+        {SecurityCount, ClerkCount, AssistantCount, PoliceRoom4Count, CashierRoom1, CashierRoom2, CashierRoom3,
+         CashierRoom4},
+        [](auto levels) { return levels.empty() || levels.front().Value == 0; }, "must start at 0");
+    expect(
+        {CashierRoom1, CashierRoom2, CashierRoom3, CashierRoom4}, [](auto levels) { return levels.size() == 2; },
+        "must have exactly two levels");
+    expect({SecurityCapacity, Room1Income, Room2Income, Room3Income, Room4Income}, startsFrom(1),
+           "must start at 1 or more");
     expect({ItemCapacity}, startsFrom(MIN_ITEM_CAPACITY), "must start at 3 or more, for the tutorial's first order");
 }
 
@@ -83,13 +100,17 @@ void CheckTasks(const BalanceConfig& balance)
     bool hadVip = false;
     for (const TaskConfig& task : balance.Tasks)
     {
-        const auto expect = [&task](bool holds, std::string_view problem) { ExpectOfBalance(holds, fmt::format("Tasks[ID {}]", task.ID), problem); };
+        const auto expect = [&task](bool holds, std::string_view problem) {
+            ExpectOfBalance(holds, fmt::format("Tasks[ID {}]", task.ID), problem);
+        };
         const bool isPurchase = task.TaskType == GameEvents::BuyPoint || task.TaskType == GameEvents::BuyUpgrade;
 
         expect(task.ID == ++lastId, "the ids must count up from 1");
         expect(task.Reward.has_value(), "RewardText names no reward");
-        expect(isPurchase ? task.ActionCount == 1 : task.ActionCount >= 1, "ActionCount must be 1 for a purchase, and at least 1 otherwise");
-        expect(task.ActionStart < TaskAction::RunTutorialPart2 && task.ActionCompleted < TaskAction::RunTutorialPart2, "only ActionFinish may start the tutorial, as the other actions run again at every load");
+        expect(isPurchase ? task.ActionCount == 1 : task.ActionCount >= 1,
+               "ActionCount must be 1 for a purchase, and at least 1 otherwise");
+        expect(task.ActionStart < TaskAction::RunTutorialPart2 && task.ActionCompleted < TaskAction::RunTutorialPart2,
+               "only ActionFinish may start the tutorial, as the other actions run again at every load");
         if (task.TaskType == GameEvents::BuyUpgrade)
             expect(!UpgradeLevels(balance, task.ParamType).empty(), "the balance does not sell this upgrade");
         if (task.TaskType == GameEvents::ServeCriminal)
@@ -112,7 +133,8 @@ void CheckRanks(const BalanceConfig& balance)
 
         const std::string place = fmt::format("Ranks[Level {}]", rank.Level);
         ExpectOfBalance(rank.Level == ++level, place, "the levels must count up from 1");
-        ExpectOfBalance(exp == rank.NeedExp, place, fmt::format("NeedExp must be the exact sum of its tasks' Exp, but they give {}", exp));
+        ExpectOfBalance(exp == rank.NeedExp, place,
+                        fmt::format("NeedExp must be the exact sum of its tasks' Exp, but they give {}", exp));
     }
 }
 

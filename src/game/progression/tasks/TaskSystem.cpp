@@ -23,7 +23,8 @@ namespace
 {
 
 constexpr int TUTORIAL_ID = 1;
-constexpr GameParamType CASHIERS[] = {GameParamType::CashierRoom1, GameParamType::CashierRoom2, GameParamType::CashierRoom3, GameParamType::CashierRoom4};
+constexpr GameParamType CASHIERS[] = {GameParamType::CashierRoom1, GameParamType::CashierRoom2,
+                                      GameParamType::CashierRoom3, GameParamType::CashierRoom4};
 
 } // namespace
 
@@ -102,7 +103,9 @@ void TaskSystem::OnLevelLoaded()
 void TaskSystem::RunTasks()
 {
     const LevelView& level = *_levels->CurrentLevel();
-    const auto row = std::ranges::find_if(_balance->Tasks, [&](const TaskConfig& config) { return config.Region == level.Id() && config.ID > _lastTaskId; });
+    const auto row = std::ranges::find_if(_balance->Tasks, [&](const TaskConfig& config) {
+        return config.Region == level.Id() && config.ID > _lastTaskId;
+    });
     if (row != _balance->Tasks.end())
     {
         const auto task = std::make_shared<GameTask>(*row, level.TaskTargetPoints(), *_print);
@@ -166,7 +169,8 @@ bool TaskSystem::IsAlreadyMet(const GameTask& task) const
 
 BasePointView* TaskSystem::FindBuyable(PointType type) const
 {
-    return _points->FindPoint(type, [](const BasePointView& point) { return !point.IsBought() && point.ExpandIsBought(); });
+    return _points->FindPoint(type,
+                              [](const BasePointView& point) { return !point.IsBought() && point.ExpandIsBought(); });
 }
 
 } // namespace cellblock

@@ -51,7 +51,8 @@ TutorialNextStep TutorialSteps::BuyNextRoom(Row)
 TutorialNextStep TutorialSteps::WaitForBuyRoom(Row row)
 {
     if (!_scene->Restore(GameFlag::TutorialSaveStep10))
-        _invoke->StartInvoke({this, [this] { OpenBoostPopUp(AdPlacement::BoostSpeedUp); }}, _balance->UpgradeCapacityTimer);
+        _invoke->StartInvoke({this, [this] { OpenBoostPopUp(AdPlacement::BoostSpeedUp); }},
+                             _balance->UpgradeCapacityTimer);
 
     _flags->Set(GameFlag::Room2Opened);
     _flags->Set(GameFlag::TutorialSaveStep10);

@@ -124,10 +124,12 @@ void TutorialGuide::ClearFades()
 
 void TutorialGuide::Later(float seconds, Action action)
 {
-    _invoke->StartInvoke({this, [this, step = _stepNumber, action = std::move(action)] {
-        if (step == _stepNumber)
-            action();
-    }}, seconds);
+    _invoke->StartInvoke({this,
+                          [this, step = _stepNumber, action = std::move(action)] {
+                              if (step == _stepNumber)
+                                  action();
+                          }},
+                         seconds);
 }
 
 } // namespace cellblock

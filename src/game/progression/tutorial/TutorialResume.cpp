@@ -35,24 +35,11 @@ struct ResumePoint
 
 /// The furthest first.
 constexpr ResumePoint RESUME_POINTS[] = {
-    {TutorialSaveStep18, 8, 1},
-    {TutorialSaveStep14, 7, 14},
-    {TutorialSaveStep13, 7, 11},
-    {TutorialSaveStep12, 7, 9},
-    {TutorialSaveStep11, 7, 6},
-    {TutorialSaveStep10, 7, 5},
-    {TutorialSaveStep9, 7, 4},
-    {TutorialSaveStep17, 7, 1},
-    {TutorialSaveStep8},
-    {TutorialSaveStep7, 6, 1},
-    {TutorialSaveStep16},
-    {TutorialSaveStep6, 5, 1},
-    {TutorialSaveStep5, 4, 2},
-    {TutorialSaveStep4, 3, 3},
-    {TutorialSaveStep3, 3, 2},
-    {TutorialSaveStep15},
-    {TutorialSaveStep2, 1, 7},
-    {TutorialSaveStep1, 1, 5},
+    {TutorialSaveStep18, 8, 1}, {TutorialSaveStep14, 7, 14}, {TutorialSaveStep13, 7, 11}, {TutorialSaveStep12, 7, 9},
+    {TutorialSaveStep11, 7, 6}, {TutorialSaveStep10, 7, 5},  {TutorialSaveStep9, 7, 4},   {TutorialSaveStep17, 7, 1},
+    {TutorialSaveStep8},        {TutorialSaveStep7, 6, 1},   {TutorialSaveStep16},        {TutorialSaveStep6, 5, 1},
+    {TutorialSaveStep5, 4, 2},  {TutorialSaveStep4, 3, 3},   {TutorialSaveStep3, 3, 2},   {TutorialSaveStep15},
+    {TutorialSaveStep2, 1, 7},  {TutorialSaveStep1, 1, 5},
 };
 
 } // namespace
@@ -79,7 +66,8 @@ void TutorialResume::OnPlayLevel()
 
 void TutorialResume::FinishOrSkip()
 {
-    for (const GameFlag flag : {ContinueGame, CanSpawnPrisoner1, TutorialFinished, NormalPrisonerSpawn, OpenedUpgradeWindow, ShowEntry, FreeBoost})
+    for (const GameFlag flag : {ContinueGame, CanSpawnPrisoner1, TutorialFinished, NormalPrisonerSpawn,
+                                OpenedUpgradeWindow, ShowEntry, FreeBoost})
         _flags->Set(flag);
     if (_flags->Has(Room3Tutorial))
         _flags->Set(Room3TutorialFinished);
@@ -126,7 +114,8 @@ void TutorialResume::SpawnTutorialRewardCase()
     if (!cashRegister || _flags->Has(FreeRewardedCase))
         return;
 
-    if (RewardCase* rewardCase = _rewards->SpawnCase(*cashRegister, cashRegister->Object().Position(), cashRegister->RewardCasePoint().Position()))
+    if (RewardCase* rewardCase = _rewards->SpawnCase(*cashRegister, cashRegister->Object().Position(),
+                                                     cashRegister->RewardCasePoint().Position()))
         rewardCase->OnGetReward.Add(this, &TutorialResume::GotReward);
 }
 

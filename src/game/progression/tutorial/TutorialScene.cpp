@@ -111,7 +111,9 @@ void TutorialScene::EnableAll(TutorialTarget target, bool isShown) const
 
 NewAreaPoint* TutorialScene::FindCourt() const
 {
-    return _points->FindPoint<NewAreaPoint>(PointType::NewArea, [](const NewAreaPoint& area) { return area.GetAreaPointType() == AreaPointType::JudicialRoom; });
+    return _points->FindPoint<NewAreaPoint>(PointType::NewArea, [](const NewAreaPoint& area) {
+        return area.GetAreaPointType() == AreaPointType::JudicialRoom;
+    });
 }
 
 } // namespace cellblock

@@ -29,7 +29,8 @@ void TutorialSystem::Init()
     _windows->WindowClosedEvent.Add(this, &TutorialSystem::OnWindowClosed);
     GetContainer().Resolve<ButtonEvents>().AnyButtonClickedEvent.Add(this, &TutorialSystem::OnButtonPressed);
 
-    _checkTutorialTimer = &_progresses->CreateProgress(*this, GameParamType::TutorialTimer, _balance->CaseTimer, false).Pause();
+    _checkTutorialTimer =
+        &_progresses->CreateProgress(*this, GameParamType::TutorialTimer, _balance->CaseTimer, false).Pause();
     _checkTutorialTimer->CompletedEvent.Add(this, &TutorialSystem::StartFirstTimer);
 }
 
@@ -59,7 +60,8 @@ void TutorialSystem::StartTutorial(int tutorialId, int tutorialPartId, int stepI
     _currentPartId = tutorialPartId;
     for (const TutorialConfig& row : _balance->Tutorial)
     {
-        if (row.Region == tutorialId && row.PartId == tutorialPartId && row.StepId >= stepId && TutorialSteps::HasBody(row.StepAction))
+        if (row.Region == tutorialId && row.PartId == tutorialPartId && row.StepId >= stepId &&
+            TutorialSteps::HasBody(row.StepAction))
             _steps.push_back(&row);
     }
     StartStep(0);
@@ -118,7 +120,8 @@ void TutorialSystem::StartStep(int stepIndex)
 
     // The first step of a part is never reported.
     if (stepIndex > 1)
-        _eventProvider->TriggerEvent(GameEvents::TutorialStepComplete, {_currentTutorialId, _levels->CurrentRoomId(), _currentPartId, stepIndex - 1, _currentAction});
+        _eventProvider->TriggerEvent(GameEvents::TutorialStepComplete, {_currentTutorialId, _levels->CurrentRoomId(),
+                                                                        _currentPartId, stepIndex - 1, _currentAction});
     if (stepIndex >= std::ssize(_steps))
         return FinishTutorial();
 

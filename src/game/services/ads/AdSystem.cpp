@@ -17,7 +17,8 @@
 namespace cellblock
 {
 
-AdSystem::AdSystem(Container& container) : Injectable(container), _currentWrapper(std::make_unique<MaxWrapper>(container))
+AdSystem::AdSystem(Container& container)
+    : Injectable(container), _currentWrapper(std::make_unique<MaxWrapper>(container))
 {
     _currentWrapper->Init(container.Resolve<ProjectSettings>());
     _currentWrapper->OnRewardEnded.Add(this, &AdSystem::OnRewardEnded);
