@@ -1,4 +1,5 @@
 #include "game/core/balance/BalanceConfig.h"
+#include "game/progression/BoostSystem.h"
 #include "game/stations/StationTest.h"
 #include "game/stations/cells/BasePrisonCell.h"
 #include "game/stations/court/JudgePoint.h"
@@ -192,6 +193,19 @@ TEST_F(StaffTest, AWardenWhoseTimeIsOverLeavesHisCellToTheNext)
     const AIPolicemanWarden& second = SpawnWarden();
     EXPECT_TRUE(RunUntil([&] { return !cell.CurrentPrisoner(); }, 15));
     EXPECT_TRUE(second.IsFree());
+}
+
+TEST_F(StaffTest, TheWardenBoostIsOfferedWhenTwoCellsStillRageAfterOneWasCalmed)
+{
+    Start();
+    const Boost& boost = *Get<BoostSystem>().GetAdBoost(AdPlacement::BoostWardenPoliceman);
+    CellWithAngryPrisoner(1);
+    CellWithAngryPrisoner(2).CalmPrisoner();
+    CellWithAngryPrisoner(3);
+    BasePrisonCell& last = CellWithAngryPrisoner(4);
+    EXPECT_FALSE(boost.IsReady());
+    last.CalmPrisoner();
+    EXPECT_TRUE(boost.IsReady());
 }
 
 } // namespace
