@@ -57,7 +57,7 @@ TEST_F(PayingTest, InstalmentsFollowThePriceAndTheMoneyOnHand)
 TEST_F(PayingTest, PurchasesAndHalfPaidPricesSurviveARestartAndCountOnce)
 {
     Start();
-    Soft().SetValue(30);
+    Soft().SetValue(Cell(1).Prices.at(0).Target + Cell(2).Prices.at(0).Target - 5);
     StandAt(Cell(1).PayZone(), 2);
     StandAt(Cell(2).PayZone(), 3);
     const float places = Get<GameParamFactory>().GetParamValue<GameSystem>(GameParamType::StayPointCount);
