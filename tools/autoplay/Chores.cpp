@@ -47,19 +47,23 @@ GameEvents TaskFor(UnitSkinType kind)
 
 } // namespace
 
-Chores::Chores(Container& container, const Budget& budget, bool watchesAds)
-    : Injectable(container), _budget(budget), _watchesAds(watchesAds)
+Chores::Chores(Container& container, const Budget& budget, const PlayStyle& style)
+    : Injectable(container), _budget(budget), _style(style)
 {
 }
 
 std::vector<Errand> Chores::List()
 {
-    ListArrests();
-    ListEscorts();
+    ListAngry();
     ListRegisters();
-    ListPurchases();
-    ListRewards();
-    ListSupplies();
+    ListEscorts(); // Walking past a bench can make anyone an escort.
+    if (!_style.LeavesWorkToStaff)
+    {
+        ListArrests();
+        ListPurchases();
+        ListRewards();
+        ListSupplies();
+    }
     std::erase_if(_errands, [](const Errand& errand) { return !errand.Zone || !errand.Zone->IsActiveInHierarchy(); });
     return std::exchange(_errands, {});
 }
@@ -116,17 +120,6 @@ void Chores::ListEscorts()
     const bool leadsVip = std::ranges::any_of(_units->GetAllUnitsFromPlayer(), &AIUnit::IsWasVip);
     for (const BasePrisonCell* cell : Cells())
     {
-        if (cell->CurrentPrisoner())
-        {
-            _errands.push_back({.Name = "calm",
-                                .Subject = &cell->CurrentPrisoner()->Object(),
-                                .Zone = &cell->GetAggressiveInteractivePoint(),
-                                .Urgency = _units->GetAllWardens().empty() ? 14.0f : 0.0f,
-                                .Advances = GameEvents::AppeasedPrisoner,
-                                .NeedsEntering = true,
-                                .IsOver = [cell] { return !cell->CurrentPrisoner(); }});
-        }
-
         const UnitSkinType kind = cell->UnitSkins().front();
         const int led = Following(kind);
         if (led > 0 && cell->HaveEmptyPlace())
@@ -156,6 +149,23 @@ void Chores::ListEscorts()
                                 .Advances = GameEvents::ConvictCriminal,
                                 .NeedsEntering = true,
                                 .IsOver = [judge] { return !judge->HaveEmptyPlace(); }});
+        }
+    }
+}
+
+void Chores::ListAngry()
+{
+    for (const BasePrisonCell* cell : Cells())
+    {
+        if (cell->CurrentPrisoner())
+        {
+            _errands.push_back({.Name = "calm",
+                                .Subject = &cell->CurrentPrisoner()->Object(),
+                                .Zone = &cell->GetAggressiveInteractivePoint(),
+                                .Urgency = _units->GetAllWardens().empty() ? 14.0f : 0.0f,
+                                .Advances = GameEvents::AppeasedPrisoner,
+                                .NeedsEntering = true,
+                                .IsOver = [cell] { return !cell->CurrentPrisoner(); }});
         }
     }
 }
@@ -241,7 +251,7 @@ void Chores::ListRewards()
 
     for (const auto* spot : _points->GetPointsViewTypeOf<VIPPrisonerSpawnPoint>(PointType::VIPPrisoner))
     {
-        if (spot->WaitingUnit() && (_watchesAds || !_flags->Has(GameFlag::FreeVIPPrisoner)))
+        if (spot->WaitingUnit() && (_style.WatchesAds || !_flags->Has(GameFlag::FreeVIPPrisoner)))
         {
             _errands.push_back({.Name = "meet the VIP",
                                 .Subject = &spot->Object(),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "autoplay/Errand.h"
+#include "autoplay/PlayStyle.h"
 #include "engine/container/Injectable.h"
 #include "engine/scene/SceneObject.h"
 #include "game/core/GameParamType.h"
@@ -29,7 +30,7 @@ struct BalanceConfig;
 class Chores final : public Injectable
 {
 public:
-    Chores(Container& container, const Budget& budget, bool watchesAds);
+    Chores(Container& container, const Budget& budget, const PlayStyle& style);
 
     std::vector<Errand> List();
 
@@ -63,6 +64,7 @@ private:
     // Chores.cpp
     void ListArrests();
     void ListEscorts();
+    void ListAngry();
     void ListRegisters();
     void ListPurchases();
     void ListRewards();
@@ -89,7 +91,7 @@ private:
     Inject<PlayerArrow> _playerArrow{this};
     Inject<TargetArrow> _targetArrow{this};
     const Budget& _budget;
-    bool _watchesAds;
+    PlayStyle _style;
     std::vector<Errand> _errands;
 };
 

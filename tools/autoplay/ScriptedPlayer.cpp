@@ -36,7 +36,7 @@ ScriptedPlayer::ScriptedPlayer(Game& game, const PlayStyle& style)
     : _game(game), _style(style), _random(style.Seed), _input(game.Get<PlayerInputSystem>()),
       _thumb(game.GetEngine(), *game.Get<SceneData>().Joystick()), _wayfinder(game.GetEngine(), game.Get<PlayerView>()),
       _runner(game.Get<PlayerView>(), _wayfinder, _thumb), _budget(game.GetEngine().GetContainer()),
-      _chores(game.GetEngine().GetContainer(), _budget, style.WatchesAds),
+      _chores(game.GetEngine().GetContainer(), _budget, style),
       _windows(game.GetEngine().GetContainer(), _thumb, _budget, style.WatchesAds)
 {
 }

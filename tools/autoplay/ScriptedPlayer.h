@@ -9,23 +9,11 @@
 #include "engine/base/Event.h"
 #include "engine/base/RandomSource.h"
 
-#include <cstdint>
-
 namespace cellblock
 {
 
 class Game;
 class PlayerInputSystem;
-
-struct PlayStyle
-{
-    /// Also takes the rewards that cost an advertisement.
-    bool WatchesAds = false;
-
-    /// Mixes in random drags and taps.
-    bool IsMonkey = false;
-    std::uint64_t Seed = 1;
-};
 
 /// Plays a game through the pointer alone. He follows the tutorial's arrows and finger, works towards the task on the
 /// card, and otherwise keeps the prison earning. The game must be in play, and must outlive him.

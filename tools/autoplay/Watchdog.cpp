@@ -6,7 +6,7 @@
 #include "game/core/GameSystem.h"
 #include "game/stations/base/PointsFactory.h"
 #include "game/stations/cells/BasePrisonCell.h"
-#include "game/stations/cells/SeatView.h"
+#include "game/stations/cells/PrisonerSeatView.h"
 #include "game/stations/court/JudgePoint.h"
 #include "game/stations/registers/AIUnitStayPoint.h"
 #include "game/units/UnitFactory.h"
@@ -73,8 +73,9 @@ void Watchdog::CheckSeats()
 {
     for (SeatView* seat : _seats)
     {
-        if (!seat->IsFree && seat->Object().IsActiveSelf() &&
-            std::ranges::count(_units->GetAllUnit(), seat, &AIUnit::CurrentSeat) == 0)
+        // Convicts' and visitors' seats count as taken while they are hidden. Prisoners use theirs even then.
+        const bool isInUse = seat->Object().IsActiveSelf() || dynamic_cast<PrisonerSeatView*>(seat);
+        if (!seat->IsFree && isInUse && std::ranges::count(_units->GetAllUnit(), seat, &AIUnit::CurrentSeat) == 0)
             Note(fmt::format("{} is taken by nobody", seat->Object().Path()));
     }
 }

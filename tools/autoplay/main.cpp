@@ -128,6 +128,7 @@ int main(int argc, char** argv)
     app.add_option("--time-scale", play.TimeScale, "How fast the game's time runs")->check(CLI::Range(0.1, 10.0));
     app.add_flag("--monkey", play.Style.IsMonkey, "Mix in random drags and taps");
     app.add_flag("--watch-ads", play.Style.WatchesAds, "Also take the rewards that cost an advertisement");
+    app.add_flag("--hands-off", play.Style.LeavesWorkToStaff, "Only collect and calm, and leave the rest to the staff");
     app.add_option("--data-dir", play.DataFolder, "Load and save the game there, not in memory");
     app.add_option("--content", options.ContentFolder, "The content folder");
     app.add_option("--shots", options.ShotsFolder, "Save a picture there at each tutorial step, task and window");
