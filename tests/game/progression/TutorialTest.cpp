@@ -176,6 +176,13 @@ TEST_F(TutorialTest, TheWindowIsGivenBackWhenItsStepEndsOrIsReplaced)
     }
 }
 
+TEST_F(TutorialTest, AVipWhoWasLostBeforeHisCellIsFreeAgain)
+{
+    ResumeWith({TutorialSaveStep5, FreeVIPPrisoner});
+    Run(2);
+    EXPECT_FALSE(Get<GameFlags>().Has(FreeVIPPrisoner));
+}
+
 TEST_F(TutorialTest, ALostVipIsReplacedByAnAngryPrisoner)
 {
     Start();

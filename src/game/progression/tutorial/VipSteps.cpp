@@ -125,6 +125,8 @@ TutorialNextStep TutorialSteps::AppeasePrisoner(Row)
 
 void TutorialSteps::ShowVipPrisoner()
 {
+    // A restart can lose the free one on his way to the cell, and the tutorial must not depend on an advertisement.
+    _flags->RemoveFlag(GameFlag::FreeVIPPrisoner);
     if (auto* spot = _scene->StationAt<VIPPrisonerSpawnPoint>(TutorialTarget::VipSpawnPoint))
         spot->SpawnForTutorial();
 }
