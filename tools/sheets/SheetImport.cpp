@@ -183,6 +183,7 @@ private:
     std::map<std::string, std::string> _origins;
 };
 
+/// Only the main table has its blank translations filled in afterwards.
 std::vector<LocalizationData> ReadTexts(const DataTable* table)
 {
     std::vector<LocalizationData> texts;
@@ -198,9 +199,9 @@ std::vector<LocalizationData> ReadTexts(const DataTable* table)
         for (int column = 1; column <= static_cast<int>(Localization::LANGUAGE_COUNT); ++column)
         {
             const DataCell* cell = row.GetCell(column);
-            if (!cell || cell->IsBlank())
+            if ((!cell || cell->IsBlank()) && table->Name != LOCALIZATION_SHEET)
                 Fail(PlaceOf(*table, row, cell ? cell->Index : column), "the translation is missing");
-            entry.Translations.push_back(TextOf(*table, row, *cell));
+            entry.Translations.push_back(cell ? TextOf(*table, row, *cell) : "");
         }
     }
     return texts;
@@ -245,7 +246,11 @@ ImportedFiles ImportWorkbook(const Workbook& workbook, Content& content, Log& lo
     for (const DataTable& table : workbook.Tables)
     {
         if (table.Name.starts_with(LOCALIZATION_SHEET))
+        {
+            if (!workbook.GetTable(LOCALIZATION_SHEET))
+                Fail("sheet " + table.Name, "it can be imported only together with the sheet Localization");
             continue;
+        }
         changesBalance = true;
         table.Name == CONSTANTS_SHEET ? balance.WriteConstants(table) : balance.WriteList(table);
     }

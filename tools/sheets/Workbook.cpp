@@ -101,6 +101,11 @@ const DataTable* Workbook::GetTable(std::string_view name) const
     return table == Tables.end() ? nullptr : &*table;
 }
 
+std::string Workbook::Describe(const DataTable& table, const DataRow& row) const
+{
+    return fmt::format("({0}:{1}:{2})", Name, table.Name, row.Index);
+}
+
 std::string Workbook::Describe(const DataTable& table, const DataRow& row, const DataCell& cell) const
 {
     return fmt::format("({0}:{1}:{2}:{3})", Name, table.Name, row.Index, cell.Index);

@@ -44,6 +44,7 @@ struct DataTable
     const DataRow* GetRow(int index) const;
     void ClearCommentRows();
     void ClearCommentColumns();
+    std::string ToString() const { return Name + " table"; }
 };
 
 /// The sheets of a spreadsheet, without their comment rows and columns.
@@ -57,7 +58,10 @@ struct Workbook
 
     const DataTable* GetTable(std::string_view name) const;
 
-    /// "(workbook:table:row:cell)", counting from 0.
+    std::string ToString() const { return Name + " workbook"; }
+
+    // "(workbook:table:row)" and "(workbook:table:row:cell)", counting from 0.
+    std::string Describe(const DataTable& table, const DataRow& row) const;
     std::string Describe(const DataTable& table, const DataRow& row, const DataCell& cell) const;
 };
 

@@ -1,6 +1,7 @@
 #include "game/core/GameSystem.h"
 
 #include "game/core/AppEventProvider.h"
+#include "game/core/ConnectionSystem.h"
 #include "game/core/GameParamFactory.h"
 #include "game/core/GameProgressFactory.h"
 #include "game/core/LevelSystem.h"
@@ -19,6 +20,17 @@ namespace
 constexpr float LEVEL_REPORT_INTERVAL = 60;
 constexpr float SOFT_REPORT_INTERVAL = 30;
 constexpr float START_AGGRESSIVE_COUNT = 2;
+constexpr std::chrono::hours DAILY_HOURS{4};
+
+std::chrono::sys_days DayOf(CalendarTime time)
+{
+    return std::chrono::floor<std::chrono::days>(time);
+}
+
+std::chrono::hours HourOf(CalendarTime time)
+{
+    return std::chrono::floor<std::chrono::hours>(time - DayOf(time));
+}
 
 SoftReceivedPlace PlaceOfRoom(int roomId, SoftReceivedPlace elsewhere)
 {
@@ -114,10 +126,31 @@ void GameSystem::AddPrisonersCount(GameParamType type, float value)
         _params->GetParam(*this, type)->Change(value);
 }
 
+float GameSystem::ToNextDayTime() const
+{
+    return std::chrono::duration<float>(_dailyRestartTime - _connection->ServerTime).count();
+}
+
+void GameSystem::Tick(float)
+{
+    const CalendarTime now = _connection->ServerTime;
+    if (DayOf(now) != _lastVisitedDay && HourOf(now) == DAILY_HOURS)
+        SetCurrentDay();
+}
+
+void GameSystem::SetCurrentDay()
+{
+    const CalendarTime now = _connection->ServerTime;
+    if (HourOf(now) >= DAILY_HOURS)
+        _lastVisitedDay = DayOf(now);
+    _dailyRestartTime = DayOf(now) + std::chrono::days(1) + DAILY_HOURS;
+}
+
 void GameSystem::OnLoadedGame()
 {
     GetContainer().Resolve<LoadingSystem>().OnLoadedGame.Remove(this, &GameSystem::OnLoadedGame);
     _state = GameState::Play;
+    SetCurrentDay();
     OnPlayStarted.Raise();
     _eventProvider->TriggerEvent(GameEvents::LevelStart, {_levelTimer->Value()});
 }

@@ -1,14 +1,17 @@
 #pragma once
 
+#include "engine/base/Clock.h"
 #include "engine/container/Injectable.h"
 #include "game/core/GameParam.h"
 #include "game/core/GameProgress.h"
+#include "game/core/ITickableSystem.h"
 #include "game/core/SoftReceivedEventData.h"
 
 namespace cellblock
 {
 
 class AppEventProvider;
+class ConnectionSystem;
 class GameParamFactory;
 class GameProgressFactory;
 class LevelSystem;
@@ -17,7 +20,7 @@ struct ProjectSettings;
 
 /// The state of the game and the game-wide parameters that are saved: currencies, level, experience and counts. It
 /// reports play time and the flow of soft currency to analytics.
-class GameSystem final : public Injectable, public IGameParam, public IGameProgress
+class GameSystem final : public Injectable, public IGameParam, public IGameProgress, public ITickableSystem
 {
 public:
     enum class GameState
@@ -52,7 +55,14 @@ public:
     /// Changes StayPointCount or StayPointCountExpand.
     void AddPrisonersCount(GameParamType type, float value);
 
+    /// Seconds of server time until the day restarts, at four in the morning.
+    float ToNextDayTime() const;
+
+    /// Moves the restart on by a day once it has come. Nothing in play depends on it, so the frame loop leaves it out.
+    void Tick(float deltaTime) override;
+
 private:
+    void SetCurrentDay();
     void OnLoadedGame();
     void ReportLevel();
     void ReportSoft();
@@ -64,6 +74,7 @@ private:
     Inject<GameParamFactory> _params{this};
     Inject<GameProgressFactory> _progresses{this};
     Inject<AppEventProvider> _eventProvider{this};
+    Inject<ConnectionSystem> _connection{this};
 
     GameParam* _soft = nullptr;
     GameParam* _hard = nullptr;
@@ -73,6 +84,8 @@ private:
     SoftReceivedEventData _eventSoftIncome{SoftReceivedType::income};
     SoftReceivedEventData _eventSoftSpend{SoftReceivedType::spend};
     GameState _state = GameState::Loading;
+    std::chrono::sys_days _lastVisitedDay;
+    CalendarTime _dailyRestartTime;
 };
 
 } // namespace cellblock

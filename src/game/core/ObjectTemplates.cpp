@@ -39,12 +39,7 @@ ObjectTemplates::ObjectTemplates(Container& container)
 
 const ObjectDef* ObjectTemplates::FindLevel(int id) const
 {
-    for (const ObjectDef* definition : _templates)
-    {
-        if (LevelIdOf(*definition) == id)
-            return definition;
-    }
-    return nullptr;
+    return LoadTemplate<LevelView>([id](const ObjectDef& definition) { return LevelIdOf(definition) == id; });
 }
 
 std::vector<const ObjectDef*> ObjectTemplates::LoadAllTemplates(std::string_view typeName) const

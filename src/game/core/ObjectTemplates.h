@@ -3,6 +3,7 @@
 #include "engine/base/Names.h"
 #include "engine/scene/SceneObject.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -24,12 +25,20 @@ public:
         return LoadAllTemplates(TypeName<T>());
     }
 
+    /// The first of T's templates that passes the test; null if there is none.
+    template <class T, class Test>
+    const ObjectDef* LoadTemplate(const Test& matches) const
+    {
+        const std::vector<const ObjectDef*> templates = LoadAllTemplates<T>();
+        const auto found = std::ranges::find_if(templates, [&](const ObjectDef* other) { return matches(*other); });
+        return found == templates.end() ? nullptr : *found;
+    }
+
     /// Null if there is none.
     template <class T>
     const ObjectDef* GetTemplate() const
     {
-        const std::vector<const ObjectDef*> templates = LoadAllTemplates<T>();
-        return templates.empty() ? nullptr : templates.front();
+        return LoadTemplate<T>([](const ObjectDef&) { return true; });
     }
 
     template <class T>

@@ -43,6 +43,7 @@ TEST_P(ContentCheckTest, NamesTheMistakeAndLeavesTheSaveAlone)
 const std::string BALANCE = "balance.json";
 const std::string LEVEL = "templates/level/level1.json";
 const std::string ROOM1 = "templates/level/room1.json";
+const std::string COUNTER = "templates/stations/visitor_counter.json";
 
 const Mistake MISTAKES[] = {
     {"settings.json", "{", "{ ,", "^settings.json"},
@@ -58,6 +59,11 @@ const Mistake MISTAKES[] = {
     {ROOM1, R"("VipSpawnPoint")", R"("RewardCase")", "needs a marker VipSpawnPoint"},
     {ROOM1, R"("CellType1": { "_globalId": 2)", R"("CellType1": { "_globalId": 1)", "Cell2: .*same _globalId"},
     {ROOM1, R"("name": "ThirdCells",)", R"("name": "ThirdCells", "active": false,)", "must start active"},
+    {ROOM1, R"("PrisonerSeatsPoint": {)", R"("PrisonerSeatsPoint": { "PointId": 99,)", "Seats: .*cannot be for sale"},
+    {COUNTER, R"("Chair", "position": [0,)", R"("Chair", "position": [5,)", "inside the counter's zone"},
+    {"templates/ui/upgrades/room4.json", R"("UpgradeWindow")", R"("RewardPoint")", "CashierRoom4: .*UpgradeWindow"},
+    {"templates/ui/windows/upgrades.json", R"(Sheet/Room2")", R"(Sheet/Room3")", "_copsClerk: .*_rooms2"},
+    {"templates/ui/windows/hud.json", R"("BlockBuyPoint")", R"("None")", "skills button needs a BlockBuyPoint"},
     {"templates/units/ai_unit.json", R"("layer": 9)", R"("layer": 0)", "ai_unit.json: Unit: .*layer 9"},
     {"templates/stations/item.json", R"("CollectableItem")", R"("Collectible")", "item.json: .*unknown component"},
 };

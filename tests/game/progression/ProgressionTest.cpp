@@ -137,6 +137,26 @@ TEST_F(ProgressionTest, OverlappingCameraMovesReturnToTheFirstViewTogether)
     EXPECT_EQ(announcements, 4);
 }
 
+TEST_F(ProgressionTest, TheCameraStaysAtAPoseUntilItIsCalledBack)
+{
+    _tune = [](BalanceConfig& balance) { balance.CameraMoveConfig = {Ease::Linear, 1, 40}; };
+    Start();
+    auto& camera = Get<GameCamera>();
+    const SceneObject& lens = camera.VirtualCamera().Object();
+    const Vec3 home = lens.Position();
+    const SceneObject& pose = Get<PointsFactory>().GetFirstPointByType(PointType::CellType1)->Object();
+
+    camera.MoveTo(pose);
+    Run(3);
+    EXPECT_THAT(lens.Position(), IsNear(pose.Position(), 0.01f));
+    EXPECT_TRUE(Get<PlayerInputSystem>().IsBlocked());
+
+    camera.ReturnCamera();
+    Run(1.1f);
+    EXPECT_THAT(lens.Position(), IsNear(home, 0.01f));
+    EXPECT_FALSE(Get<PlayerInputSystem>().IsBlocked());
+}
+
 TEST_F(ProgressionTest, AMissionPaysOnceAndOnlyIfCompleted)
 {
     _tune = [](BalanceConfig& balance) { balance.SwatMissionSettings = {1, 66, 2, 2, 201, 201}; };

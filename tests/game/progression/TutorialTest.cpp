@@ -1,7 +1,9 @@
 #include "game/composition/SaveSystem.h"
 #include "game/core/AppEventProvider.h"
 #include "game/core/GameFlags.h"
+#include "game/core/GameSystem.h"
 #include "game/core/SceneData.h"
+#include "game/core/balance/BalanceConfig.h"
 #include "game/progression/tutorial/TutorialScene.h"
 #include "game/progression/tutorial/TutorialSystem.h"
 #include "game/stations/base/BasePointView.h"
@@ -203,6 +205,47 @@ TEST_F(TutorialTest, TheFirstCaseComesBackOnlyUntilItIsTaken)
     EXPECT_THAT(Get<RewardFactory>().Cases(), SizeIs(1));
     ResumeWith({TutorialSaveStep15, FreeRewardedCase});
     EXPECT_THAT(Get<RewardFactory>().Cases(), IsEmpty());
+}
+
+TEST_F(TutorialTest, TheCourtsPartHidesItsRoomAndGivesItBack)
+{
+    constexpr std::pair<Step, GameEvents> STEPS[] = {
+        {Step::TakeConvicted, GameEvents::TakeConvicted},    {Step::MoveToJudge, GameEvents::CameToJudge},
+        {Step::WaitDecision, GameEvents::GotDecision},       {Step::MoveToGenerator, GameEvents::GotJudgeItem},
+        {Step::GiveItemToJudge, GameEvents::Wait},           {Step::Wait, GameEvents::GivesJudgeItem},
+        {Step::MoveToCashRegister, GameEvents::ServedRoom3},
+    };
+    ResumeWith({TutorialSaveStep14, TutorialSaveStep18});
+    EXPECT_FALSE(IsShown(TutorialTarget::Generator1) || IsShown(TutorialTarget::Room3Objects));
+    ASSERT_TRUE(RunUntil([&] { return Waiting() != Step::ShowConvicted; }));
+
+    for (const auto& [step, ending] : STEPS)
+    {
+        ASSERT_EQ(EnumName(Waiting()), EnumName(step));
+        Raise(ending);
+    }
+    EXPECT_TRUE(IsShown(TutorialTarget::Generator1) && IsShown(TutorialTarget::Room3Objects));
+    EXPECT_TRUE(Get<GameFlags>().Has(TutorialFinished));
+    EXPECT_FALSE(Get<TargetArrow>().Target());
+}
+
+TEST_F(TutorialTest, TheFirstTimerEndsOnceWhenThereIsMoneyEnough)
+{
+    _tune = [](BalanceConfig& balance) {
+        balance.CaseTimer = 1;
+        balance.MoneyCountBeforBuyCop = 1000;
+    };
+    Start();
+    int ends = 0;
+    Get<AppEventProvider>().TutorialChannel.Add(
+        [&](GameEvents event, EventArgs) { ends += event == GameEvents::TutorialTimerEnd; });
+    Get<TutorialSystem>().PlayFirstTimer();
+    Run(1.1f);
+    EXPECT_EQ(ends, 0);
+
+    Get<GameSystem>().Soft().Change(1000);
+    Get<GameSystem>().Soft().Change(1);
+    EXPECT_EQ(ends, 1);
 }
 
 } // namespace

@@ -1,12 +1,17 @@
 #include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/ParticleSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/ui_framework/IPlayerStatus.h"
 #include "game/ui_framework/MaxText.h"
 #include "game/ui_framework/PlayerArrow.h"
 #include "game/ui_framework/PositionGuiAnim.h"
+#include "game/ui_framework/SafeArea.h"
 #include "game/ui_framework/TargetArrow.h"
+#include "game/ui_framework/TextFx.h"
 #include "game/ui_framework/TutorialArrow.h"
 #include "game/ui_framework/UiFrameworkComponents.h"
+#include "game/ui_framework/UniversalFx.h"
 #include "game/ui_framework/VisualView.h"
 #include "support/EngineTest.h"
 
@@ -126,6 +131,45 @@ TEST_F(MarkersTest, SlidingPanelHidesBeyondTheEdgeItIsAnchoredTo)
     slide.PlayCloseAnimation(nullptr, {});
     Run(1);
     EXPECT_EQ(slide.UiRect().AnchoredPosition(), Vec2(200, 0));
+}
+
+TEST_F(MarkersTest, SafeAreaMovesOnlyTheSidesThatItIsTold)
+{
+    SceneObject& panel = Spawn(R"({"components": {"RectTransform": {}, "SafeArea": {"_top": true, "_left": true}}})");
+    const Vec2 screen = _engine.GetScreen().Size;
+    panel.GetComponent<SafeArea>()->ApplySafeArea({screen * 0.25f, screen * 0.5f});
+    EXPECT_EQ(panel.GetComponent<RectTransform>()->AnchorMin(), Vec2(0.25f, 0));
+    EXPECT_EQ(panel.GetComponent<RectTransform>()->AnchorMax(), Vec2(1, 0.75f));
+
+    Spawn(R"({"name": "Bare", "components": {"SafeArea": {}}})");
+    EXPECT_THAT(std::exchange(_errors, {}), testing::ElementsAre(testing::EndsWith("Bare")));
+}
+
+TEST_F(MarkersTest, UniversalEffectPlaysTheLastKindThatItHas)
+{
+    SceneObject& object = Spawn(R"({
+        "components": {"UniversalFx": {"_configs": [{"_fxType": "Confetti", "_particleSystem": "Confetti"},
+                                                    {"_fxType": "Teleport", "_particleSystem": "Teleport"}]}},
+        "children": [{"name": "Confetti", "components": {"ParticleSystem": {"loop": true, "emitters": []}}},
+                     {"name": "Teleport", "components": {"ParticleSystem": {"loop": true, "emitters": []}}}]})");
+    const auto isPlaying = [&](const char* name) {
+        return object.Find(name)->GetComponent<ParticleSystem>()->IsPlaying();
+    };
+    auto& effect = *object.GetComponent<UniversalFx>();
+    effect.Play();
+
+    effect.Reinitialize(FXType::Teleport);
+    effect.ChooseFxConfig(FXType::None);
+    effect.Play();
+    EXPECT_TRUE(isPlaying("Teleport"));
+    EXPECT_FALSE(isPlaying("Confetti"));
+}
+
+TEST_F(MarkersTest, TextEffectShowsItsText)
+{
+    SceneObject& object = Spawn(R"({"components": {"RectTransform": {}, "Text": {}, "TextFx": {"_tmp": "."}}})");
+    object.GetComponent<TextFx>()->Init("+5");
+    EXPECT_EQ(object.GetComponent<Text>()->GetText(), "+5");
 }
 
 } // namespace

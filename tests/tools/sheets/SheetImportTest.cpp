@@ -59,7 +59,7 @@ TEST_F(SheetImportTest, FillsConstantsListsAndTextsAndKeepsTheRest)
             {"Tasks.csv", "ID\tRegion\tTaskType\tActionCount\tVar1\tRewardText\n1\t1\tBuyPoint\t1\t2\tsoft-150"},
             {"Points.csv", "Type\tLevels.Level\tLevels.Params.ParamType\tLevels.Params.BaseValue\n"
                            "BaseGenerator\t1\tTimer\t2\n\t\tCapacity\t3\n\t2\tTimer\t1\nTrash"},
-            {"Localization.csv", "Token\tRu\tEn\nHELLO\tПривет\tHello"}});
+            {"Localization.csv", "Token\tRu\tEn\nHELLO\tПривет\tHello\nSoon\tСкоро"}});
 
     const auto balance = ReadAs<BalanceConfig>(_content.ReadData("balance.json"), _content);
     EXPECT_EQ(balance.StartSoft, 1000);
@@ -70,7 +70,9 @@ TEST_F(SheetImportTest, FillsConstantsListsAndTextsAndKeepsTheRest)
     EXPECT_EQ(balance.Points[0].GetParam(1, GameParamType::Capacity).BaseValue, 3);
     EXPECT_EQ(balance.Points[0].Levels.size(), 2);
     EXPECT_FALSE(balance.Ranks.empty());
-    EXPECT_EQ(ReadAs<Localization>(_content.ReadData("localization.json"), _content).Get("HELLO"), "Hello");
+    const auto texts = ReadAs<Localization>(_content.ReadData("localization.json"), _content);
+    EXPECT_EQ(texts.Get("HELLO"), "Hello");
+    EXPECT_EQ(texts.Get("Soon"), "soon");
 }
 
 TEST_F(SheetImportTest, ABadCellIsNamedAndNothingIsWritten)
@@ -88,6 +90,7 @@ TEST_F(SheetImportTest, ABadCellIsNamedAndNothingIsWritten)
         const NamedText texts{"Localization.csv", "Token\tRu\tEn\nA\tb\tc"};
         EXPECT_THAT(([&] { Import({bad.first, texts}); }), testing::ThrowsMessage<ContentError>(HasSubstr(bad.second)));
     }
+    EXPECT_THROW(Import({{"Constants.csv", "key\tvalue"}, {"LocalizationExp.csv", "Token\tRu\tEn"}}), ContentError);
     EXPECT_FALSE(exists(_folder.Path() / "balance.json") || exists(_folder.Path() / "localization.json"));
 }
 

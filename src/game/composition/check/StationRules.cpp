@@ -1,5 +1,7 @@
 #include "game/composition/check/CheckedLevel.h"
 
+#include "engine/physics/Collider.h"
+#include "engine/physics/Shape.h"
 #include "game/composition/check/BalanceRules.h"
 #include "game/core/LevelView.h"
 #include "game/core/balance/BalanceConfig.h"
@@ -74,6 +76,10 @@ void CheckRegistry(const CheckedLevel& level)
 
 void CheckSales(const CheckedLevel& level)
 {
+    if (const auto* first = level.Root().GetComponentInChildren<PrisonerSeatsPoint>())
+        level.Expect(first->PointId <= 0, *first,
+                     "the first waiting seats are used from the start, and cannot be for sale");
+
     for (const PayingPoint* station : level.All<PayingPoint>())
     {
         if (station->PointId > 0)
@@ -148,6 +154,16 @@ void CheckCells(const CheckedLevel& level)
         level.Expect(!seats->IsFirstPoint, *seats, "no seats may be IsFirstPoint");
 }
 
+void CheckCounter(const CheckedLevel& level, const VisitorPoint& counter)
+{
+    level.Expect(CountUnder<SeatView>(counter) == 1, counter, "a counter needs exactly one seat");
+
+    const Vec3 seat = counter.Object().GetComponentInChildren<SeatView>(Search::WithInactive)->Pos().Position();
+    const auto* zone = counter.PayZone().GetComponentInChildren<Collider>(Search::WithInactive);
+    level.Expect(zone && zone->WorldShape().ClearanceOf(ToPlan(seat)).Distance <= 0, counter,
+                 "the seat must be inside the counter's zone, as a visitor orders on entering it");
+}
+
 void CheckLaterRooms(const CheckedLevel& level)
 {
     for (const JudgePoint* judge : level.All<JudgePoint>())
@@ -165,7 +181,7 @@ void CheckLaterRooms(const CheckedLevel& level)
             level.Expect(!area->Seats().empty(), *area, "the court's area must list the convicts' _seats");
     }
     for (const VisitorPoint* counter : level.All<VisitorPoint>())
-        level.Expect(CountUnder<SeatView>(*counter) == 1, *counter, "a counter needs exactly one seat");
+        CheckCounter(level, *counter);
     for (const PoliceCarView* car : level.All<PoliceCarView>())
         level.Expect(car->MoveDuration() == CAR_MOVE_DURATION, *car, "a car's _moveDuration must be 8");
 }

@@ -4,6 +4,9 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/SceneObject.h"
 #include "game/core/GameLayers.h"
+#include "game/ui_framework/AdBaseButton.h"
+#include "game/ui_framework/BaseGamePlayElement.h"
+#include "game/ui_framework/CustomTutorialTarget.h"
 #include "game/units/prisoners/AIUnit.h"
 #include "game/windows/upgrades/UpgradeItemUI.h"
 #include "game/windows/upgrades/UpgradePoliceWindow.h"
@@ -41,6 +44,23 @@ void CheckUpgradeWindow(const UpgradePoliceWindow& window, std::string_view file
            "the player's first row must be CriminalCapacity");
 }
 
+void CheckUpgradeRow(const UpgradeItemUI& row, std::string_view file)
+{
+    using enum GameParamType;
+    constexpr GameParamType OF_ROOM_4[] = {CashierRoom4, PoliceRoom4Count, PoliceRoom4Speed, Room4Income};
+    if (std::ranges::count(OF_ROOM_4, row.ParamType()) > 0)
+        Expect(row.AdButton().GetAdPlacement() == AdPlacement::UpgradeWindow, file, row,
+               "room 4 has no placements of its own, so its rows use UpgradeWindow");
+}
+
+void CheckHudElement(const BaseGamePlayElement& element, std::string_view file)
+{
+    const auto* marker = element.Object().GetComponentInParent<CustomTutorialTarget>();
+    if (element.Type() == GamePlayElement::SkillsButton)
+        Expect(marker && marker->Target() == TutorialTarget::BlockBuyPoint, file, element,
+               "the skills button needs a BlockBuyPoint marker, or it takes the money for the first cell");
+}
+
 void CheckUnit(const AIUnit& unit, std::string_view file)
 {
     const SceneObject& object = unit.Object();
@@ -56,6 +76,10 @@ void CheckTemplate(const SceneObject& built, std::string_view file)
 {
     if (const auto* window = built.GetComponentInChildren<UpgradePoliceWindow>(Search::WithInactive))
         CheckUpgradeWindow(*window, file);
+    for (const UpgradeItemUI* row : built.GetComponentsInChildren<UpgradeItemUI>(Search::WithInactive))
+        CheckUpgradeRow(*row, file);
+    for (const auto* element : built.GetComponentsInChildren<BaseGamePlayElement>(Search::WithInactive))
+        CheckHudElement(*element, file);
     if (const auto* unit = built.GetComponent<AIUnit>())
         CheckUnit(*unit, file);
 }

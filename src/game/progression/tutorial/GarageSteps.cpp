@@ -39,6 +39,11 @@ void TutorialSteps::ShowExpandRoom()
     _invoke->StartInvoke({this, [this] { _guide->OverTarget().Hide(); }}, WING_ARROW_TIME);
 }
 
+void TutorialSteps::ShowBuyNewAreaDelay(const NewAreaPoint& newAreaPoint)
+{
+    LaunchLookUnder(newAreaPoint.Object());
+}
+
 TutorialNextStep TutorialSteps::BuyNextRoom(Row)
 {
     _scene->Restore(GameFlag::TutorialSaveStep9);

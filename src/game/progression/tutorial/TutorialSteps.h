@@ -17,6 +17,7 @@ class BoostSystem;
 class GameCamera;
 class GameFlags;
 class InvokeSystem;
+class NewAreaPoint;
 class PlayerInputSystem;
 class PointsFactory;
 class RewardFactory;
@@ -49,6 +50,9 @@ public:
 
     /// Unlocks the wing and shows where it is bought.
     void ShowExpandRoom();
+
+    /// Has the camera look at where an area is bought.
+    static void ShowBuyNewAreaDelay(const NewAreaPoint& newAreaPoint);
 
 private:
     using Row = const TutorialConfig&;

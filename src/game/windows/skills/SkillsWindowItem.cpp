@@ -23,7 +23,7 @@ void SkillsWindowItem::Redraw()
 {
     if (_type == GameParamType::Capacity)
         RedrawCapacity();
-    _levelText->SetText(fmt::format("Level {0}", _game->Level()));
+    _levelText->SetText(fmt::format("Level {0}", FormatNumber(GameLevel())));
 }
 
 void SkillsWindowItem::Describe(Fields& fields)
@@ -35,6 +35,11 @@ void SkillsWindowItem::Describe(Fields& fields)
     fields.Required("_button", _button);
 }
 
+float SkillsWindowItem::GameLevel() const
+{
+    return _params->GetParamValue<GameSystem>(GameParamType::Level);
+}
+
 bool SkillsWindowItem::IsSoldOut() const
 {
     return _type == GameParamType::Capacity && !_upgrades->CanUpgrade(GameParamType::ItemCapacity);
@@ -44,7 +49,7 @@ void SkillsWindowItem::RedrawCapacity()
 {
     if (const auto config = std::ranges::find(_balance->Skills, _type, &SkillConfig::Type);
         config != _balance->Skills.end())
-        _price = config->PriceStep * static_cast<float>(_game->Level());
+        _price = config->PriceStep * GameLevel();
 
     _priceText->SetText(IsSoldOut() ? "MAX" : "<sprite name=Soft>" + FormatNumber(_price));
     _bonusText->SetText("Capacity: +1");

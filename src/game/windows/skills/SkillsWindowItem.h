@@ -26,6 +26,7 @@ public:
     void Describe(Fields& fields) override;
 
 private:
+    float GameLevel() const;
     bool IsSoldOut() const;
     void RedrawCapacity();
     void OnPressedButton();

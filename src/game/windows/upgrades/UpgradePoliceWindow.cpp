@@ -154,6 +154,11 @@ void UpgradePoliceWindow::Describe(Fields& fields)
     fields.Required("_scrollRect", _scrollRect);
     fields.Required("_cashierItem", _cashierItem);
     fields.Optional("PolicemanShow", PolicemanShow);
+
+    // The tutorial shows a room's page and dims its staff's rows, or the other way round.
+    fields.Check(_copsSecurity == _rooms[0], "_copsSecurity", "must be the same page as _rooms1");
+    fields.Check(_copsClerk == _rooms[1], "_copsClerk", "must be the same page as _rooms2");
+    fields.Check(_copsAssistant == _rooms[2], "_copsAssistant", "must be the same page as _rooms3");
 }
 
 void UpgradePoliceWindow::ActivateStaffTab()
