@@ -19,7 +19,7 @@ namespace
 {
 
 constexpr Vec2 PHONE_SIZE{540, 1170};
-constexpr float WARM_UP_TIME = 90;
+constexpr float WARM_UP_TIME = 180;
 constexpr double LONGEST_GAME = 3 * 3600;
 
 // The building's corners.

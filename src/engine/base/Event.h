@@ -89,11 +89,20 @@ private:
         if (!_handlers)
             _handlers = std::make_shared<std::vector<Handler>>();
         else if (_handlers.use_count() > 1)
-            _handlers = std::make_shared<std::vector<Handler>>(*_handlers);
+        {
+            if (_spare.use_count() != 1)
+                _spare = std::make_shared<std::vector<Handler>>();
+            *_spare = *_handlers;
+            _handlers.swap(_spare);
+        }
         return *_handlers;
     }
 
     std::shared_ptr<std::vector<Handler>> _handlers;
+
+    /// The list given up last, which takes the next copy: many handlers leave while they run, and that must not
+    /// allocate.
+    std::shared_ptr<std::vector<Handler>> _spare;
 };
 
 } // namespace cellblock

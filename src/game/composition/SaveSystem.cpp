@@ -49,6 +49,7 @@ Snapshot SaveSystem::SaveData() const
     Snapshot snapshot;
     for (const GameParam* param : _params->GetSavedParams<GameSystem>())
         snapshot.Params.push_back({param->Type(), param->Value()});
+    snapshot.Points.reserve(_pointsFactory->GetPoints().size());
     for (const BasePointView* point : _pointsFactory->GetPoints())
         snapshot.Points.push_back({point->Region(), point->ID(), point->Level(), point->IsBought(), point->Type(),
                                    point->GetRemainingMoney()});
