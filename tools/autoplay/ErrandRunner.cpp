@@ -15,7 +15,10 @@ namespace cellblock
 namespace
 {
 
-constexpr float ARRIVAL_DISTANCE = 0.1f;
+constexpr float MIN_STRIDE = 0.15f;
+
+/// Nearer to the goal than this share of a stride, another stride would only overshoot.
+constexpr float ARRIVAL_SHARE = 0.6f;
 constexpr float MIN_PROGRESS = 0.25f;
 
 /// Pushing this long against what the goal lies in counts as being there.
@@ -29,7 +32,7 @@ Vec3 Errand::Place() const
     return OnFloor(collider ? collider->WorldShape().Center : Zone->Position());
 }
 
-ErrandRunner::ErrandRunner(const PlayerView& player, const Wayfinder& wayfinder, Thumb& thumb)
+ErrandRunner::ErrandRunner(const PlayerView& player, Wayfinder& wayfinder, Thumb& thumb)
     : _player(player), _wayfinder(wayfinder), _thumb(thumb)
 {
 }
@@ -71,15 +74,13 @@ bool ErrandRunner::WalkTo(Vec3 goal, float seconds)
     }
 
     // He walks on as he does now for one more frame before the joystick takes effect.
-    const Vec3 from = _player.PlayerPosition() + _player.Object().GetComponent<RigidBody>()->Velocity * seconds;
-    const float stride = _player.MoveSpeed() * seconds;
-
-    // In long frames, cutting corners can lead into a wall.
-    const Wayfinder::Leg leg = _wayfinder.NextLeg(from, goal, _stuck > PUSH_TIME ? ARRIVAL_DISTANCE / 2 : stride);
-    if (glm::distance(from, goal) < std::max(ARRIVAL_DISTANCE, stride * 0.6f) || (leg.IsLast && _stuck > PUSH_TIME))
+    const Vec3 drift = _player.Object().GetComponent<RigidBody>()->Velocity * seconds;
+    const float stride = std::max(_player.MoveSpeed() * seconds, MIN_STRIDE);
+    const Wayfinder::Leg leg = _wayfinder.NextLeg(goal, drift, stride);
+    if (glm::distance(leg.From, goal) < stride * ARRIVAL_SHARE || (leg.IsLast && _stuck > PUSH_TIME))
         return false;
 
-    _thumb.Steer(glm::normalize(ToPlan(leg.Towards - from)));
+    _thumb.Steer(glm::normalize(ToPlan(leg.Towards - leg.From)));
     return true;
 }
 

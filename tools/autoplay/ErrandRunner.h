@@ -21,7 +21,7 @@ public:
         GivenUp,
     };
 
-    ErrandRunner(const PlayerView& player, const Wayfinder& wayfinder, Thumb& thumb);
+    ErrandRunner(const PlayerView& player, Wayfinder& wayfinder, Thumb& thumb);
 
     /// Null between errands.
     const Errand* Current() const { return _errand ? &*_errand : nullptr; }
@@ -38,7 +38,7 @@ private:
     bool WalkTo(Vec3 goal, float seconds);
 
     const PlayerView& _player;
-    const Wayfinder& _wayfinder;
+    Wayfinder& _wayfinder;
     Thumb& _thumb;
 
     std::optional<Errand> _errand;

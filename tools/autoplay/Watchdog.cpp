@@ -64,8 +64,8 @@ void Watchdog::CheckWalkers()
         const bool stands = known != earlier.end() && glm::distance(known->Position, agent->Position()) < MIN_PROGRESS;
         const Walker& walker = _walkers.emplace_back(stands ? *known : Walker{agent, agent->Position(), now});
         if (now - walker.Since > MAX_STANDSTILL)
-            Note(fmt::format("{} is stuck at ({:.2f}, {:.2f})", agent->Object().Path(), walker.Position.x,
-                             walker.Position.z));
+            Note(fmt::format("{} is stuck at ({:.2f}, {:.2f}) on the way to ({:.2f}, {:.2f})", agent->Object().Path(),
+                             walker.Position.x, walker.Position.z, agent->Destination().x, agent->Destination().z));
     }
 }
 

@@ -23,6 +23,8 @@ constexpr float ELBOW_ROOM = 0.03f;
 /// A goal within a solid, such as somebody on a bench, is in reach this far from the free floor.
 constexpr float MAX_REACH = 0.5f;
 
+constexpr float MAX_DEVIATION = 0.15f;
+
 /// How far beyond a zone he steps, so that a long frame cannot make him miss the outside.
 constexpr float STEP_OUT_MARGIN = 0.12f;
 constexpr int STEP_OUT_DIRECTIONS = 12;
@@ -56,6 +58,7 @@ void Wayfinder::LookAround()
 
     _solids = _seen;
     _mesh = std::make_unique<NavMesh>(WalkableGrid(_solids, _body.WorldShape().Radius + ELBOW_ROOM, position));
+    _route.Plan(_mesh.get(), position, position);
 }
 
 bool Wayfinder::CanReach(Vec3 goal) const
@@ -72,17 +75,22 @@ float Wayfinder::WayLength(Vec3 goal) const
     return length;
 }
 
-Wayfinder::Leg Wayfinder::NextLeg(Vec3 from, Vec3 goal, float stride) const
+Wayfinder::Leg Wayfinder::NextLeg(Vec3 goal, Vec3 drift, float stride)
 {
-    const std::vector<Vec3> corners = _mesh->FindPath(from, goal);
-    const bool isPastTheEnd =
-        corners.empty() || glm::distance(from, OnFloor(goal)) <= glm::distance(corners.back(), OnFloor(goal));
-    for (std::size_t i = 1; i < corners.size() && !isPastTheEnd; ++i)
-    {
-        if (glm::distance(from, corners[i]) > stride)
-            return {corners[i], false};
-    }
-    return {OnFloor(goal), true};
+    const Vec3 position = _player.PlayerPosition();
+    if (glm::distance(position, goal) <= glm::distance(_mesh->Nearest(goal).Point, goal) + stride)
+        return {position + drift, goal, true};
+
+    // He keeps to a way once he has chosen it: of two that are about as long, each can look shorter from the other.
+    if (_route.Goal() == goal)
+        _route.Stray(position - _route.Position());
+    if (_route.Goal() != goal || glm::distance(_route.Position(), position) > MAX_DEVIATION)
+        _route.Plan(_mesh.get(), _mesh->Nearest(position).Point, goal);
+
+    _route.Stray(drift);
+    const Vec3 from = _route.Position();
+    _route.Advance(stride);
+    return {from, _route.Position(), !_route.IsOnMesh()};
 }
 
 bool Wayfinder::IsInside(const Collider& zone) const

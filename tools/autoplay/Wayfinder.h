@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/navigation/Route.h"
 #include "engine/physics/Shape.h"
 
 #include <memory>
@@ -20,6 +21,7 @@ class Wayfinder
 public:
     struct Leg
     {
+        Vec3 From;
         Vec3 Towards;
 
         /// Nothing stands between here and the goal, unless the goal lies within it.
@@ -35,8 +37,8 @@ public:
     bool CanReach(Vec3 goal) const;
     float WayLength(Vec3 goal) const;
 
-    /// Corners nearer to `from` than `stride` count as passed.
-    Leg NextLeg(Vec3 from, Vec3 goal, float stride) const;
+    /// One stride along the way, from where he will be after drifting on.
+    Leg NextLeg(Vec3 goal, Vec3 drift, float stride);
 
     bool IsInside(const Collider& zone) const;
 
@@ -50,6 +52,7 @@ private:
     std::vector<Shape> _solids;
     std::vector<Shape> _seen;
     std::unique_ptr<NavMesh> _mesh;
+    Route _route;
 };
 
 } // namespace cellblock

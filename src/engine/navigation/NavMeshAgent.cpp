@@ -160,9 +160,7 @@ void NavMeshAgent::Advance(float seconds, const Courtesy& courtesy)
     }
     else if (!IsZero(courtesy.Push))
     {
-        // Round the goal and a little inward, so that it has still arrived.
-        const Vec3 pushed = start + courtesy.Push * (SHUFFLE_SPEED * seconds);
-        _route.Stray(MoveTowards(_route.Goal(), pushed, StoppingDistance - NEGLIGIBLE) - start);
+        Shuffle(courtesy.Push * (SHUFFLE_SPEED * seconds));
     }
 
     if (_route.Position() != start)
@@ -188,6 +186,15 @@ void NavMeshAgent::Walk(float seconds, float distance, float swerve)
     _velocity = (_route.Position() - start) / seconds;
     if (!IsZero(_velocity))
         Object().SetRotation(TurnTowards(Object().Rotation(), _velocity, AngularSpeed * seconds));
+}
+
+void NavMeshAgent::Shuffle(Vec3 push)
+{
+    // Round the goal and a little inward, so that it has still arrived. Where a corner spoils that, it stays.
+    const Vec3 start = _route.Position();
+    _route.Stray(MoveTowards(_route.Goal(), start + push, StoppingDistance - NEGLIGIBLE) - start);
+    if (DistanceToWalk(1) > 0)
+        _route.Plan(GetEngine().GetNavigation().Mesh(), start, _route.Goal());
 }
 
 void NavMeshAgent::MoveObject()

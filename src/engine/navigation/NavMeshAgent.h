@@ -76,6 +76,7 @@ private:
     bool IsCourteous() const;
     void Advance(float seconds, const Courtesy& courtesy);
     void Walk(float seconds, float distance, float swerve);
+    void Shuffle(Vec3 push);
     void MoveObject();
 
     Route _route;

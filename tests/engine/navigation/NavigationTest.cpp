@@ -167,6 +167,28 @@ TEST_F(NavigationTest, FollowersStopShortAndSpreadAroundTheirGoal)
     EXPECT_GT(glm::distance(first.Position(), second.Position()), 0.15f);
 }
 
+TEST_F(NavigationTest, FollowersComeToRestAlsoWhereThereIsNoRoomAroundTheirGoal)
+{
+    for (int trial = 0; trial < 40; ++trial)
+    {
+        // About the door post and the bench's corner, on the mesh and just off it.
+        const Vec3 corner = trial % 2 == 0 ? Vec3(0.15f, 0, 0.2f) : Vec3(0.35f, 0, 2.4f);
+        const Vec3 goal = corner + FromPlan(_engine.GetRandom().InsideUnitCircle()) * 0.15f;
+        std::vector<NavMeshAgent*> followers;
+        while (followers.size() < 4)
+            followers.emplace_back(&Agent(FreeSpot(1), goal))->StoppingDistance = 0.2f;
+        Run(12);
+
+        for (int frame = 0; frame < 10; ++frame)
+        {
+            Run(FRAME);
+            ASSERT_TRUE(std::ranges::none_of(followers, &NavMeshAgent::IsUnderWay)) << "trial " << trial;
+        }
+        for (NavMeshAgent* follower : followers)
+            follower->SetEnabled(false);
+    }
+}
+
 TEST_F(NavigationTest, ALevelWithoutAFloorIsReported)
 {
     Spawn(R"({"components": {"NavMeshSurface": {}}})");
