@@ -8,11 +8,11 @@ namespace cellblock
 namespace
 {
 
-/// Narrow and deep, like the view of a phone.
-constexpr Vec2 PATCH_SIZE{3.5f, 6.7f};
+/// Smaller patches cost draw calls, and larger ones triangles that lie out of view.
+constexpr Vec2 PATCH_SIZE{3.5f, 3.7f};
 
 /// Translucent pieces are few, so their patches are this many times larger.
-constexpr float TRANSLUCENT_PATCH_SCALE = 3;
+constexpr float TRANSLUCENT_PATCH_SCALE = 4;
 constexpr float WIDE_PIECE = 2.5f;
 constexpr float FLAT = 0.02f;
 constexpr int FRAMES_TO_SETTLE = 10;
