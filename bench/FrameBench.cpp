@@ -16,29 +16,51 @@ namespace
 
 constexpr int CROWD = 60;
 
+/// People come and go, and their number is not to fall below that of the crowd.
+constexpr int PEOPLE = CROWD + 5;
+
 /// Three minutes of play.
 constexpr int FRAMES = 10'800;
 
-/// One frame without drawing, with `factor` times the people of a full prison.
+struct Census
+{
+    double People = 0;
+    double Walkers = 0;
+};
+
+/// The averages over the frames to come.
+Census TakeCensus(FullPrison& prison)
+{
+    Census census;
+    for (int frame = 0; frame < FRAMES; ++frame)
+    {
+        prison.Step();
+        census.People += prison.People();
+        census.Walkers += prison.Walkers();
+    }
+    return {census.People / FRAMES, census.Walkers / FRAMES};
+}
+
+/// One frame without drawing, with `factor` times the people of a full prison and the same share of them walking.
 void FullPrisonFrame(benchmark::State& state, int factor)
 {
     Content content(ContentFolders());
     FullPrison prison(content);
     prison.WarmUp();
-    const int own = prison.People();
-    prison.TopUp(std::max(own, CROWD) * factor);
+    prison.AddPeople(0, std::max(0, PEOPLE - prison.People()));
+    const Census full = TakeCensus(prison);
+    prison.AddPeople(static_cast<int>(std::lround((full.People - full.Walkers) * (factor - 1))),
+                     static_cast<int>(std::lround(full.Walkers * (factor - 1))));
     prison.WarmUp();
 
-    double people = 0;
     const std::int64_t allocationsBefore = AllocationCount();
     for (auto _ : state)
-    {
         prison.Step();
-        people += prison.People();
-    }
-    state.counters["allocations"] = {static_cast<double>(AllocationCount() - allocationsBefore),
-                                     benchmark::Counter::kAvgIterations};
-    state.counters["people"] = {people, benchmark::Counter::kAvgIterations};
+    state.counters["allocations"] = static_cast<double>(AllocationCount() - allocationsBefore) / FRAMES;
+
+    const Census after = TakeCensus(prison);
+    state.counters["people"] = after.People;
+    state.counters["walking"] = after.Walkers;
 }
 
 /// The yardstick: DetourCrowd alone, walking agents over the level's mesh with avoidance.

@@ -81,16 +81,17 @@ void FullPrison::WarmUp()
         Step();
 }
 
-void FullPrison::TopUp(int people)
+void FullPrison::AddPeople(int standing, int strolling)
 {
-    while (People() < people)
+    for (int i = 0; i < standing + strolling; ++i)
     {
         AIUnit* unit = _game->Get<UnitFactory>().SpawnVIPPrisoner(_game->GetEngine().GetScene().Root());
         if (!unit)
             throw std::runtime_error("No further prisoner can be spawned");
         SetActive(unit->VipPrisonerVFX(), false);
         unit->GoTo(RandomPlace(), RandomPlace(), {}, false);
-        _strollers.push_back(unit);
+        if (i < strolling)
+            _strollers.push_back(unit);
     }
 }
 
@@ -111,6 +112,12 @@ int FullPrison::People()
                             units.GetAllClerkPoliceman().size() + units.GetAllRoom4Policeman().size() +
                             units.GetAllAssistantPoliceman().size() + units.GetAllCashiers().size() +
                             units.GetAllWardens().size());
+}
+
+int FullPrison::Walkers()
+{
+    return static_cast<int>(
+        std::ranges::count_if(_game->GetEngine().GetNavigation().Agents(), &NavMeshAgent::IsUnderWay));
 }
 
 Vec3 FullPrison::RandomPlace()

@@ -27,12 +27,13 @@ public:
     /// Runs until the rooms have filled.
     void WarmUp();
 
-    /// The stations hold only so many, so those who are missing are prisoners who stroll all over the level.
-    void TopUp(int people);
+    /// The stations hold only so many people. These further prisoners stand about, or stroll all over the level.
+    void AddPeople(int standing, int strolling);
     void Step();
 
     /// Everyone but the player.
     int People();
+    int Walkers();
 
     /// Somewhere on the floor of a room.
     Vec3 RandomPlace();
