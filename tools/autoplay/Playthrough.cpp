@@ -10,6 +10,7 @@
 #include "game/progression/tasks/TaskSystem.h"
 #include "game/progression/tutorial/TutorialSystem.h"
 #include "game/ui_framework/BaseWindow.h"
+#include "sdk/IAdMediation.h"
 
 #include <fmt/format.h>
 
@@ -72,7 +73,9 @@ void Playthrough::StartGame()
     if (auto* store = dynamic_cast<MemoryPreferences*>(&_store))
         store->DropUnflushed();
 
-    const auto countErrors = [this](Container& container) {
+    const auto prepare = [this](Container& container) {
+        if (_options.Ads)
+            container.BindInstance<IAdMediation>(*_options.Ads);
         container.GetEngine().GetLog().OnMessage.Add(
             this, [this](LogLevel level, std::string_view) { _report.Errors += level == LogLevel::Error ? 1 : 0; });
     };
@@ -82,7 +85,7 @@ void Playthrough::StartGame()
         GameOptions{.Setup = {.Seed = _options.Style.Seed + (std::uint64_t(_report.Restarts) << 32)},
                     .DataFolder = _options.DataFolder,
                     .CheckContent = _report.Restarts == 0,
-                    .Prepare = countErrors});
+                    .Prepare = prepare});
 
     while (!_game->IsPlaying())
     {

@@ -14,6 +14,8 @@
 namespace cellblock
 {
 
+class IAdMediation;
+
 enum class PlayGoal
 {
     /// To play until the time is up.
@@ -42,6 +44,9 @@ struct PlaythroughOptions
 
     /// For the stand-ins of the analytics services.
     std::filesystem::path DataFolder;
+
+    /// Takes the place of the stand-in for the advertisements. It must outlive the playthrough.
+    IAdMediation* Ads = nullptr;
 };
 
 /// How a playthrough went. Times are seconds of play.

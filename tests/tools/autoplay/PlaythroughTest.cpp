@@ -10,6 +10,7 @@
 #include "game/stations/cells/PrisonerSeatView.h"
 #include "game/stations/registers/AIUnitStayPoint.h"
 #include "game/stations/registers/CashRegisterPoint.h"
+#include "support/FakeServices.h"
 
 #include <gmock/gmock.h>
 
@@ -39,6 +40,33 @@ TEST_F(PlaythroughTest, TheTutorialIsFinishedThoughTheGameIsKilledAtEverySavedSt
     EXPECT_TRUE(report.Succeeded());
     EXPECT_GE(report.Restarts, 12);
     EXPECT_GE(report.TasksClaimed, 12);
+}
+
+TEST_F(PlaythroughTest, TheGameIsFinishedThoughNoAdvertisementEverPays)
+{
+    FakeAds ads;
+    MemoryPreferences store;
+    Playthrough playthrough(_content, store,
+                            {.Style = {.WatchesAds = true},
+                             .Goal = PlayGoal::LastTask,
+                             .MaxSeconds = 7200,
+                             .FramesPerSecond = 15,
+                             .Ads = &ads});
+
+    // They are out of stock every second minute. Those shown fail, or are closed early, in turn.
+    long answered = 0;
+    playthrough.GetGame().GetEngine().OnServices.Add([&] {
+        ads.InStock = static_cast<int>(playthrough.Report().GameSeconds / 60) % 2 == 0;
+        if (answered == ads.Count(AdFormat::Rewarded))
+            return;
+        if (++answered % 2 == 0)
+            ads.CloseEarly();
+        else
+            ads.Rewarded.OnDisplayFailed.Raise({1, "broken"}, {AdFormat::Rewarded, "fake"});
+    });
+
+    EXPECT_TRUE(playthrough.Run().Succeeded());
+    EXPECT_GE(answered, 10);
 }
 
 TEST_F(PlaythroughTest, ASeedAlwaysPlaysTheSameGameAndAMissedGoalIsAFailure)
