@@ -102,17 +102,17 @@ TEST_F(FeedbackTest, BubbleIsSizedByItsSpriteAndWholeAgainForItsNextOwner)
 {
     Bubble& order = Factory().SpawnBubble();
     order.Show("Res6", false);
-    EXPECT_EQ(Child(order, "Body").LocalScale(), Vec3(0.03f));
-    EXPECT_FALSE(Child(order, "Body/Tail").IsActiveSelf());
+    EXPECT_EQ(Child(order, "Plane/Body").LocalScale(), Vec3(0.03f));
+    EXPECT_FALSE(Child(order, "Plane/Body/Tail").IsActiveSelf());
     Factory().RemoveBubble(&order);
 
     ASSERT_EQ(&Factory().SpawnBubble(), &order);
     order.Show("Prisoner2", true);
-    EXPECT_EQ(Child(order, "Body").LocalScale(), Vec3(0.02f));
-    EXPECT_TRUE(Child(order, "Body/Tail").IsActiveInHierarchy());
+    EXPECT_EQ(Child(order, "Plane/Body").LocalScale(), Vec3(0.02f));
+    EXPECT_TRUE(Child(order, "Plane/Body/Tail").IsActiveInHierarchy());
 
     order.ShowText("A message that is too long for one line of a bubble");
-    EXPECT_EQ(Child(order, "Body").GetComponent<RectTransform>()->Size().x, 85);
+    EXPECT_EQ(Child(order, "Plane/Body").GetComponent<RectTransform>()->Size().x, 85);
 }
 
 TEST_F(FeedbackTest, RequirementBubbleCountsDeliveries)
