@@ -60,7 +60,7 @@ const Mistake MISTAKES[] = {
     {ROOM1, R"("CellType1": { "_globalId": 2)", R"("CellType1": { "_globalId": 1)", "Cell2: .*same _globalId"},
     {ROOM1, R"("name": "ThirdCells",)", R"("name": "ThirdCells", "active": false,)", "must start active"},
     {ROOM1, R"("PrisonerSeatsPoint": {)", R"("PrisonerSeatsPoint": { "PointId": 99,)", "Seats: .*cannot be for sale"},
-    {COUNTER, R"("Chair", "position": [0,)", R"("Chair", "position": [5,)", "inside the counter's zone"},
+    {COUNTER, R"("Chair", "position": [0.42,)", R"("Chair", "position": [5,)", "inside the counter's zone"},
     {"templates/ui/upgrades/room4.json", R"("UpgradeWindow")", R"("RewardPoint")", "CashierRoom4: .*UpgradeWindow"},
     {"templates/ui/windows/upgrades.json", R"(Sheet/Room2")", R"(Sheet/Room3")", "_copsClerk: .*_rooms2"},
     {"templates/ui/windows/hud.json", R"("BlockBuyPoint")", R"("None")", "skills button needs a BlockBuyPoint"},
