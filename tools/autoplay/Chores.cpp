@@ -211,7 +211,7 @@ void Chores::ListPurchases()
             _errands.push_back({.Name = "buy",
                                 .Subject = &station->Object(),
                                 .Zone = &station->PayZone(),
-                                .Urgency = wish.IsForTask ? 30.0f : 16.0f,
+                                .Urgency = wish.IsForTask ? 30.0f : 22.0f,
                                 .Patience = 10,
                                 .IsOver = [this, station] { return station->IsBought() || _budget.Money() < 1; }});
         }
@@ -228,7 +228,7 @@ void Chores::ListPurchases()
         _errands.push_back({.Name = "upgrade",
                             .Subject = &desk->Object(),
                             .Zone = ZoneOf(*desk),
-                            .Urgency = wish != wishes.end() && wish->IsForTask ? 30.0f : 14.0f,
+                            .Urgency = wish != wishes.end() && wish->IsForTask ? 30.0f : 22.0f,
                             .NeedsEntering = true,
                             .Patience = 3,
                             .Rest = 10,

@@ -67,6 +67,8 @@ bool WindowHandler::Step(float seconds, bool isOnHisWay)
     if (_ads && _ads->Showing())
     {
         _thumb.Lift();
+        if (_ads->IsRewardEarned())
+            _lastAdButton = nullptr;
         if (_ads->Showing() != AdFormat::Rewarded || _ads->IsRewardEarned())
             _thumb.Tap(_ads->Card().CloseButton().Object());
         return true;
@@ -86,6 +88,16 @@ bool WindowHandler::Tap(const BaseButton* button)
         return false;
 
     _pause = REACTION_TIME;
+    return true;
+}
+
+bool WindowHandler::TryAd(const BaseButton& button)
+{
+    // One that came to nothing brings him back to the same choice, and then he does without.
+    if (!_watchesAds || std::exchange(_lastAdButton, nullptr) == &button || !Tap(&button))
+        return false;
+
+    _lastAdButton = &button;
     return true;
 }
 
@@ -123,7 +135,9 @@ bool WindowHandler::Choose(const RewardWindow& window)
 {
     // A window that cannot be closed gives its reward without an advertisement.
     const bool isFree = !window.GetCloseButton() || !window.GetCloseButton()->Object().IsActiveInHierarchy();
-    return ((isFree || _watchesAds) && Tap(&window.AdButton())) || Tap(&window.GetButton());
+    if (isFree)
+        return Tap(&window.AdButton());
+    return TryAd(window.AdButton()) || Tap(&window.GetButton());
 }
 
 bool WindowHandler::Shop(const UpgradePoliceWindow& window)
@@ -140,8 +154,7 @@ bool WindowHandler::Shop(const UpgradePoliceWindow& window)
         if (row == rows.end())
             continue;
 
-        const bool paysWithAd = _watchesAds && wish.IsForTask;
-        if ((paysWithAd && Tap(&(*row)->AdButton())) || Tap(&(*row)->BuyButton()))
+        if ((wish.IsForTask && TryAd((*row)->AdButton())) || Tap(&(*row)->BuyButton()))
             return true;
     }
     return false;

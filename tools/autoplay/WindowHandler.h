@@ -37,6 +37,7 @@ public:
 
 private:
     bool Tap(const BaseButton* button);
+    bool TryAd(const BaseButton& button);
     bool FollowFinger();
     bool TakeOffer();
     void Handle(const BaseWindow& window);
@@ -54,6 +55,7 @@ private:
     /// Null where a test has put a fake in their place.
     StandInAds* _ads = nullptr;
     std::vector<BaseWindow*> _windows;
+    const BaseButton* _lastAdButton = nullptr;
     const BaseWindow* _lastWindow = nullptr;
     float _inWindow = 0;
 

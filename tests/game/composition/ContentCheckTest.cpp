@@ -58,7 +58,7 @@ const Mistake MISTAKES[] = {
     {LEVEL, R"("_openPlayerLevel": 4)", R"("_openPlayerLevel": 2)", "its area opens at rank 2"},
     {ROOM1, R"("VipSpawnPoint")", R"("RewardCase")", "needs a marker VipSpawnPoint"},
     {ROOM1, R"("CellType1": { "_globalId": 2)", R"("CellType1": { "_globalId": 1)", "Cell2: .*same _globalId"},
-    {ROOM1, R"("name": "ThirdCells",)", R"("name": "ThirdCells", "active": false,)", "must start active"},
+    {ROOM1, R"("name": "SecondCells",)", R"("name": "SecondCells", "active": false,)", "must start active"},
     {ROOM1, R"("PrisonerSeatsPoint": {)", R"("PrisonerSeatsPoint": { "PointId": 99,)", "Seats: .*cannot be for sale"},
     {COUNTER, R"("Chair", "position": [0.42,)", R"("Chair", "position": [5,)", "inside the counter's zone"},
     {"templates/ui/upgrades/room4.json", R"("UpgradeWindow")", R"("RewardPoint")", "CashierRoom4: .*UpgradeWindow"},
