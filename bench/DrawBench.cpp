@@ -23,7 +23,8 @@ void StandAt(FullPrison& prison, Vec3 place)
 }
 
 /// A whole frame, drawn to its last pixel, from the place with the most triangles in view. The counters are the most
-/// that any of the places tried has shown.
+/// that any of the places tried has shown. The first frame, which the game draws under the loading window, also casts
+/// every shadow of the level, and is counted apart.
 void BusiestView(benchmark::State& state)
 {
     Content content(ContentFolders());
@@ -31,6 +32,8 @@ void BusiestView(benchmark::State& state)
     Renderer renderer(content);
     FullPrison prison(content);
     prison.WarmUp();
+    const DrawStats first = renderer.Draw(prison.GetGame().GetEngine());
+    renderer.Finish();
 
     DrawStats most;
     const auto draw = [&] {
@@ -57,6 +60,7 @@ void BusiestView(benchmark::State& state)
     }
     state.counters["draw_calls"] = most.DrawCalls;
     state.counters["triangles"] = most.Triangles;
+    state.counters["first_frame_draw_calls"] = first.DrawCalls;
     state.counters["frames_per_second"] = {1, benchmark::Counter::kIsIterationInvariantRate};
     state.SetLabel(renderer.DeviceName());
 }
