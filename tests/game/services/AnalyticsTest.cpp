@@ -6,6 +6,7 @@
 #include "game/services/notifications/PushNotificationAndroid.h"
 #include "game/services/notifications/PushNotificationSystem.h"
 #include "game/services/publisher/CorvaneIntegration.h"
+#include "game/services/publisher/FpsMeasureTool.h"
 #include "support/GameTest.h"
 
 namespace cellblock
@@ -87,6 +88,23 @@ TEST_F(AnalyticsTest, ThePublishersEventsWaitForItsKitAndCountMilestones)
     EXPECT_THAT(_analytics.Published,
                 Contains("level_end level_id=a result=lose time=0 ad_time=0 reason=fell").Times(6));
     EXPECT_THAT(_analytics.Published, Contains("opt_lvl_5").Times(1));
+}
+
+TEST(FpsMeasureToolTest, TakesOneReadingASecondAndInterpolatesItsPercentiles)
+{
+    FpsMeasureTool tool;
+    tool.Start();
+    for (const float frames : {32.0f, 2.0f})
+    {
+        tool.Tick(1 - 1 / frames);
+        tool.Tick(1 / frames);
+    }
+    const std::optional<FpsMeasureTool::Result> result = tool.Stop();
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->Average, 17);
+    EXPECT_EQ(result->Percentile1, 2);
+    EXPECT_EQ(result->Percentile5, 3);
+    EXPECT_FALSE(tool.IsRunning());
 }
 
 TEST_F(AnalyticsTest, ReportsErrorsWithoutRecursing)

@@ -6,6 +6,7 @@
 #include "game/stations/cells/BasePrisonCell.h"
 #include "game/stations/court/JudgePoint.h"
 #include "game/stations/garage/PoliceCarPoint.h"
+#include "game/stations/garage/PoliceCarView.h"
 #include "game/stations/garage/SWATPoint.h"
 #include "game/stations/items/PointStorageView.h"
 #include "game/stations/registers/AIUnitStayPoint.h"
@@ -97,6 +98,26 @@ TEST_F(RoomsTest, OneSwatMissionRunsOutAndTheNextPaysOnce)
     StandAt(bay.Object(), 13);
     Get<SWATMissionsSystem>().GetReward();
     EXPECT_EQ(Soft().Value(), 100);
+}
+
+TEST_F(RoomsTest, ABayThatIsNotBoughtIgnoresMissions)
+{
+    const std::string file = "templates/stations/swat_bay.json";
+    std::string text = OwnContent().ReadFile(file);
+    const std::string_view bought = R"("IsEnableOnStart": true)";
+    ASSERT_NE(text.find(bought), std::string::npos);
+    OwnContent().Override(file, text.replace(text.find(bought), bought.size(), R"("IsEnableOnStart": false)"));
+    _tune = [](BalanceConfig& balance) { balance.SwatMissionSettings = {1, 20, 2, 2, 100, 100}; };
+    Start();
+    OpenArea(GARAGE);
+
+    auto& bay = Station<SWATPoint>(PointType::SWAT);
+    const Vec3 parked = bay.Car().Object().Position();
+    ASSERT_TRUE(RunUntil([&] { return Get<SWATMissionsSystem>().CurrentMission() != nullptr; }));
+    Run(10);
+    EXPECT_EQ(bay.State(), PointState::NotAvailable);
+    EXPECT_EQ(bay.Car().Object().Position(), parked);
+    EXPECT_TRUE(bay.Order().empty());
 }
 
 TEST_F(RoomsTest, TheJudgeWaitsForHisExhibitAndThenGivesAVerdict)

@@ -51,11 +51,11 @@ void InterRepeatSystem::InterRepeatStart()
     _interShowProgress->CompletedEvent.Remove(this, &InterRepeatSystem::InterRepeatStart);
     _started = true;
     _interShowProgress->Reset().SetTarget(_balance->InterstitialRepeatConfig.AFKTimeout);
-    _interShowProgress->CompletedEvent.Add(this, &InterRepeatSystem::ShowTimedInter);
-    ShowTimedInter();
+    _interShowProgress->CompletedEvent.Add(this, [this] { ShowInter(); });
+    ShowInter();
 }
 
-void InterRepeatSystem::ShowTimedInter()
+void InterRepeatSystem::ShowInter()
 {
     _adSystem->ShowInter(AdPlacement::PlayerAFK);
     _interShowProgress->Reset();

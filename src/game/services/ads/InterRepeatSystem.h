@@ -20,6 +20,9 @@ class InterRepeatSystem final : public Injectable, public IGameProgress
 public:
     explicit InterRepeatSystem(Container& container);
 
+    /// Asks for an interstitial because the player has been playing for a while, and starts the count again.
+    void ShowInter();
+
     /// A moment of play at which an interstitial would fit.
     void ShowInter(AdPlacement placement);
 
@@ -27,7 +30,6 @@ private:
     void Init();
     void OnFlagChange(GameFlag flag, bool value);
     void InterRepeatStart();
-    void ShowTimedInter();
     void ResetCooldown(bool wasRewarded);
 
     Inject<AdSystem> _adSystem{this};

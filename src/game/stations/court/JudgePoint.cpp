@@ -84,12 +84,14 @@ void JudgePoint::SetConfig(const BasePointConfig* config)
     UpdateInfo();
 }
 
+// One flag says whether the player is in any of the three zones.
 void JudgePoint::ConnectZones()
 {
     _prisonerEnterView->OnPlayerEnter.Add(this, &JudgePoint::OnPrisonerZoneEnter);
     _prisonerEnterView->OnZoneExitAction.Add(this, &JudgePoint::OnPrisonerZoneExit);
     PayWhenPlayerStops();
     _itemInteractiveView->OnPlayerEnter.Add(this, &JudgePoint::OnItemZoneEnter);
+    _itemInteractiveView->OnPlayerExit.Add(this, [this] { _playerEnter = false; });
     _items->OnEndTransactionFromTo.Add(this, &JudgePoint::OnItemArrived);
 }
 
@@ -223,6 +225,7 @@ void JudgePoint::HideBubble()
 
 void JudgePoint::OnItemZoneEnter()
 {
+    _playerEnter = true;
     const GameParamType wanted = _itemStorage->ParamType();
     if (!_canSpendResource || _items->GetItemCountFromPlayer(wanted) == 0)
         return;
