@@ -11,7 +11,7 @@ void TargetArrow::Show(const SceneObject& target, Vec3 offset)
     if (const auto* marker = IsZero(offset) ? target.GetComponentInChildren<CustomTutorialTarget>() : nullptr)
         offset = marker->Offset();
     GuideArrow::Show(target, offset);
-    Follow(target.Position() + offset);
+    LookAt(target.Position() + offset);
 }
 
 void TargetArrow::SetVisible(bool visible)
@@ -19,7 +19,7 @@ void TargetArrow::SetVisible(bool visible)
     Object().SetActive(visible);
 }
 
-void TargetArrow::Follow(Vec3 point)
+void TargetArrow::LookAt(Vec3 point)
 {
     Object().SetPosition(point);
 }

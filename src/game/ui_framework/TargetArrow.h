@@ -12,9 +12,12 @@ public:
     /// A zero offset means that of the first active tutorial marker on or below the target.
     void Show(const SceneObject& target, Vec3 offset = {}) override;
 
+    /// Hovers over the point.
+    void LookAt(Vec3 point);
+
 private:
     void SetVisible(bool visible) override;
-    void Follow(Vec3 point) override;
+    void Follow(Vec3 point) override { LookAt(point); }
 };
 
 } // namespace cellblock
