@@ -149,6 +149,24 @@ TEST_F(HudTest, SwatWindowShowsARowForEachRequirementOfTheLatestMission)
     EXPECT_THAT(shownRows(), testing::ElementsAre(true, true, true));
 }
 
+TEST_F(HudTest, TaskListShowsTheCurrentTasksInTheirRows)
+{
+    const auto& tasks = Get<TaskSystem>().Tasks();
+    ASSERT_FALSE(tasks.empty());
+
+    const auto& window = Open<TaskListWindow>();
+    const char* rows[] = {"First", "Second", "Third"};
+    for (std::size_t i = 0; i < std::size(rows); ++i)
+    {
+        SCOPED_TRACE(rows[i]);
+        const SceneObject& row = Child(window, std::string("Window/Sheet/") + rows[i]);
+        ASSERT_EQ(row.IsActiveSelf(), i < tasks.size());
+        if (i < tasks.size())
+            EXPECT_EQ(Label(*row.GetComponent<TaskListItem>(), "Card/Text"), tasks[i]->GetTaskText());
+    }
+    EXPECT_EQ(Label(window, "Window/Sheet/Bar/Label"), "0/" + std::to_string(tasks.size()));
+}
+
 TEST_F(HudTest, TaskButtonShowsAPercentage)
 {
     auto& button = *Get<ObjectTemplates>().CopyTemplate<TaskHudButton>(Hud().Object());
