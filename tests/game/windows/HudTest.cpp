@@ -162,7 +162,9 @@ TEST_F(HudTest, TaskListShowsTheCurrentTasksInTheirRows)
         const SceneObject& row = Child(window, std::string("Window/Sheet/") + rows[i]);
         ASSERT_EQ(row.IsActiveSelf(), i < tasks.size());
         if (i < tasks.size())
+        {
             EXPECT_EQ(Label(*row.GetComponent<TaskListItem>(), "Card/Text"), tasks[i]->GetTaskText());
+        }
     }
     EXPECT_EQ(Label(window, "Window/Sheet/Bar/Label"), "0/" + std::to_string(tasks.size()));
 }
