@@ -1,9 +1,11 @@
 #include "game/core/GameFlags.h"
 #include "game/core/GameSystem.h"
 #include "game/core/ICheats.h"
+#include "game/core/SceneData.h"
 #include "game/progression/GameCamera.h"
 #include "game/progression/RankSystem.h"
 #include "game/progression/tasks/TaskSystem.h"
+#include "game/ui_framework/CustomTutorialTarget.h"
 #include "game/units/UnitFactory.h"
 #include "game/windows/offers/OffersFactory.h"
 #include "support/GameTest.h"
@@ -53,6 +55,19 @@ TEST_F(CheatsTest, TheKeysDriveTheGame)
     EXPECT_EQ(Get<UnitFactory>().GetAllWardens().size(), 1);
     EXPECT_TRUE(Get<TaskSystem>().GetTaskForUI()->IsCompleted());
     EXPECT_EQ(Get<RankSystem>().GetCurrentExp(), 10);
+}
+
+TEST_F(CheatsTest, ACheatWithoutItsTargetDoesNothing)
+{
+    _settings.DevBuild = true;
+    Start();
+    const auto seats = CustomTutorialTarget::FindAll(Get<SceneData>().Object(), TutorialTarget::PrisonerSeatPoint);
+    ASSERT_FALSE(seats.empty());
+    for (CustomTutorialTarget* seat : seats)
+        seat->SetEnabled(false);
+
+    TimeScaleAfter("Z");
+    EXPECT_FALSE(Get<GameCamera>().IsMoving());
 }
 
 } // namespace

@@ -135,6 +135,12 @@ TEST_F(CoreTest, AWeightedPickFollowsTheWeights)
     EXPECT_NEAR(picks[0], 1000, 100);
     EXPECT_EQ(picks[1], 0);
     EXPECT_EQ(random.GetRandomItemIndex({}), -1);
+
+    // Negative weights let the walk run past every item half of the time; it then stops at the last.
+    std::array<int, 2> pastTheEnd{};
+    for (int i = 0; i < 100; ++i)
+        ++pastTheEnd.at(random.GetRandomItemIndex(std::array{-1.0f, -1.0f}));
+    EXPECT_GT(pastTheEnd[1], 0);
 }
 
 TEST(ToolsTest, TakeCrossedBoundsAndEmptyLists)

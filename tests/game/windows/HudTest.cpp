@@ -1,6 +1,7 @@
 #include "game/core/ObjectTemplates.h"
 #include "game/core/balance/BalanceConfig.h"
 #include "game/progression/RankSystem.h"
+#include "game/progression/SWATMissionData.h"
 #include "game/progression/SWATMissionsSystem.h"
 #include "game/progression/tasks/TaskSystem.h"
 #include "game/ui_framework/BaseButton.h"
@@ -121,6 +122,51 @@ TEST_F(HudTest, SwatMissionIsShownAndCollectedOnlyWhenComplete)
     EXPECT_EQ(Money(), expected);
     EXPECT_TRUE(window.IsClosed());
     EXPECT_FALSE(Child(Hud(), "Safe/Swat").IsActiveSelf());
+}
+
+TEST_F(HudTest, SwatWindowShowsARowForEachRequirementOfTheLatestMission)
+{
+    const auto missionNeeding = [](int requirements) {
+        auto mission = std::make_shared<SWATMissionData>();
+        for (int i = 0; i < requirements; ++i)
+            mission->Resources.push_back(std::make_shared<RequireProgressItem>(GameParamType::Res1, 2));
+        return mission;
+    };
+    const auto shownRows = [this] {
+        std::vector<bool> shown;
+        for (const char* row : {"First", "Second", "Third"})
+            shown.push_back(Child(Window<SwatWindow>(), std::string("Window/Sheet/Items/") + row).IsActiveSelf());
+        return shown;
+    };
+    auto& missions = Get<SWATMissionsSystem>();
+
+    const auto small = missionNeeding(1);
+    missions.MissionCreated.Raise(*small);
+    EXPECT_THAT(shownRows(), testing::ElementsAre(true, false, false));
+
+    const auto large = missionNeeding(3);
+    missions.MissionCreated.Raise(*large);
+    EXPECT_THAT(shownRows(), testing::ElementsAre(true, true, true));
+}
+
+TEST_F(HudTest, TaskListShowsTheCurrentTasksInTheirRows)
+{
+    const auto& tasks = Get<TaskSystem>().Tasks();
+    ASSERT_FALSE(tasks.empty());
+
+    const auto& window = Open<TaskListWindow>();
+    const char* rows[] = {"First", "Second", "Third"};
+    for (std::size_t i = 0; i < std::size(rows); ++i)
+    {
+        SCOPED_TRACE(rows[i]);
+        const SceneObject& row = Child(window, std::string("Window/Sheet/") + rows[i]);
+        ASSERT_EQ(row.IsActiveSelf(), i < tasks.size());
+        if (i < tasks.size())
+        {
+            EXPECT_EQ(Label(*row.GetComponent<TaskListItem>(), "Card/Text"), tasks[i]->GetTaskText());
+        }
+    }
+    EXPECT_EQ(Label(window, "Window/Sheet/Bar/Label"), "0/" + std::to_string(tasks.size()));
 }
 
 TEST_F(HudTest, TaskButtonShowsAPercentage)

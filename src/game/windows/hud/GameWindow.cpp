@@ -33,8 +33,8 @@ void GameWindow::Init()
 
 void GameWindow::Open(WindowArgs list)
 {
-    for (GameParam* currency : {_soft, _hard})
-        currency->UpdatedEvent.AddOnce(this, &GameWindow::UpdateCurrency);
+    _soft->UpdatedEvent.AddOnce(this, &GameWindow::OnUpdateSoft);
+    _hard->UpdatedEvent.AddOnce(this, &GameWindow::OnUpdateHard);
     UpdateCurrency();
     UpdateResources();
     BaseWindow::Open(list);
@@ -42,15 +42,25 @@ void GameWindow::Open(WindowArgs list)
 
 void GameWindow::Close()
 {
-    for (GameParam* currency : {_soft, _hard})
-        currency->UpdatedEvent.Remove(this, &GameWindow::UpdateCurrency);
+    _soft->UpdatedEvent.Remove(this, &GameWindow::OnUpdateSoft);
+    _hard->UpdatedEvent.Remove(this, &GameWindow::OnUpdateHard);
     BaseWindow::Close();
+}
+
+void GameWindow::OnUpdateSoft()
+{
+    _softText->SetText(std::to_string(_soft->IntValue()));
+}
+
+void GameWindow::OnUpdateHard()
+{
+    _hardText->SetText(FormatNumber(_hard->Value()));
 }
 
 void GameWindow::UpdateCurrency()
 {
-    _softText->SetText(std::to_string(_soft->IntValue()));
-    _hardText->SetText(FormatNumber(_hard->Value()));
+    OnUpdateSoft();
+    OnUpdateHard();
 }
 
 void GameWindow::UpdateResources()

@@ -31,6 +31,8 @@ public:
     void Open(WindowArgs list = {}) override;
     void Close() override;
 
+    void OnUpdateSoft();
+    void OnUpdateHard();
     void UpdateCurrency();
     void UpdateResources();
     void SetActiveSoftButton(bool active);

@@ -127,6 +127,8 @@ void TaskListItem::CheckTaskCompleted()
 {
     if (_task->IsFinished() || _task->IsClaimed())
         return;
+    if (!_task->IsCompleted())
+        return _taskSystem->FollowTask(*_task);
 
     if (_taskSystem->TryClaim(*_task))
     {
