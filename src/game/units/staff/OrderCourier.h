@@ -32,6 +32,9 @@ public:
     void GoToItemGeneratorTypeOf(GameParamType type);
     void MakeFree();
 
+    /// He stands at his post.
+    void OnSpawnPoint() { SetState(UnitState::Idle); }
+
     void Reinitialize(const UnitConfig& config);
     void Tick(float deltaTime) override;
 
