@@ -20,13 +20,14 @@ using namespace testing;
 class TasksTest : public GameTest
 {
 protected:
-    /// Each task pays 100 and gives 10 of experience.
-    void StartWith(std::vector<TaskConfig> tasks)
+    /// Each task pays 100, unless it is unpaid, and gives 10 of experience.
+    void StartWith(std::vector<TaskConfig> tasks, bool isPaid = true)
     {
         for (TaskConfig& task : tasks)
         {
             task.Region = 1;
-            task.Reward = {GameParamType::Soft, 0, 100};
+            if (isPaid)
+                task.Reward = {GameParamType::Soft, 0, 100};
             task.Exp = 10;
         }
         _tune = [tasks](BalanceConfig& balance) {
@@ -101,6 +102,20 @@ TEST_F(TasksTest, PaysOnceWheneverTheGameIsRestarted)
         EXPECT_EQ(Get<RankSystem>().GetCurrentExp(), 10) << seconds;
         EXPECT_EQ(Current().ID(), 2) << seconds;
     }
+}
+
+TEST_F(TasksTest, ATaskWithoutARewardShowsAndPaysNone)
+{
+    StartWith({_lockUp, _lockUp}, false);
+    EXPECT_EQ(Current().GetRewardIcon(), "");
+    EXPECT_EQ(Current().GetRewardImageStr(), "");
+    EXPECT_EQ(Current().GetRewardCount(), 0);
+
+    Raise(GameEvents::PutPrisoner, {5});
+    Run(3);
+    EXPECT_EQ(Current().ID(), 2);
+    EXPECT_EQ(Soft(), 0);
+    EXPECT_EQ(Get<RankSystem>().GetCurrentExp(), 10);
 }
 
 TEST_F(TasksTest, AClaimWaitsForAPendingRankUp)

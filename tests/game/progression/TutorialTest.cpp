@@ -76,6 +76,29 @@ TEST_F(TutorialTest, AStepEndsOnItsEventAndAllButTheFirstAreReported)
                                                  "tutorial step=level_1_room_1_part_1_step_2"));
 }
 
+TEST_F(TutorialTest, APartTakesItsRowsInTheirOrderFromTheStepAsked)
+{
+    _settings.SkipTutorial = true;
+    _tune = [](BalanceConfig& balance) {
+        for (const auto& [stepId, action] :
+             {std::pair{7, Step::Wait}, {3, Step::WaitDecision}, {6, Step::ShowTips}, {5, Step::OpenMoneyPopUp}})
+            balance.Tutorial.push_back({.Region = 1, .PartId = 9, .StepId = stepId, .StepAction = action});
+    };
+    Start();
+    _analytics.Reported.clear();
+
+    Get<TutorialSystem>().StartTutorial(1, 9, 5);
+    EXPECT_EQ(Waiting(), Step::Wait);
+    Raise(GameEvents::GivesJudgeItem);
+    EXPECT_EQ(Waiting(), Step::OpenMoneyPopUp);
+    Raise(GameEvents::OpenedMoneyPopUp);
+    EXPECT_FALSE(Get<TutorialSystem>().IsPlaying());
+
+    // Only the end of the step with index 1 is reported, as it finishes the part.
+    std::erase_if(_analytics.Reported, [](const std::string& line) { return !line.starts_with("tutorial"); });
+    EXPECT_THAT(_analytics.Reported, ElementsAre("tutorial step=level_1_room_1_part_9_step_1"));
+}
+
 TEST_F(TutorialTest, ResumesAtTheFurthestCheckpoint)
 {
     struct Case

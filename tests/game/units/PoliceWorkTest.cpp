@@ -7,6 +7,7 @@
 #include "game/stations/items/PointStorageView.h"
 #include "game/units/staff/AIPolicemanAssistant.h"
 #include "game/units/staff/AIPolicemanSecurity.h"
+#include "game/units/staff/AIPolicemanWarden.h"
 
 namespace cellblock
 {
@@ -124,6 +125,25 @@ TEST_F(PoliceWorkTest, AWardenCalmsTheCellsInTurn)
     ASSERT_TRUE(RunUntil([&] { return first.EmojiState() != EmotionState::Angry; }));
     EXPECT_EQ(second.EmojiState(), EmotionState::Angry);
     EXPECT_TRUE(RunUntil([&] { return second.EmojiState() != EmotionState::Angry; }));
+}
+
+TEST_F(PoliceWorkTest, AWardenWhoseCellIsCalmedForHimDoesNotCalmTheNextFromAfar)
+{
+    MakeAngry(1);
+    const AIUnit& second = MakeAngry(2);
+    auto& warden = dynamic_cast<AIPolicemanWarden&>(*Units().SpawnAIPoliceman(UnitType::AIPolicemanWarden));
+    ASSERT_TRUE(RunUntil([&] { return warden.CurrentState() == AIWardenState::Progress; }));
+
+    Station<BasePrisonCell>(PointType::CellType1, 1).CalmPrisoner();
+    ASSERT_EQ(warden.AssignedCell(), &Station<BasePrisonCell>(PointType::CellType1, 2));
+    const auto isCalmed = [&] { return second.EmojiState() != EmotionState::Angry; };
+    ASSERT_TRUE(RunUntil([&] { return warden.CurrentState() == AIWardenState::Progress || isCalmed(); }));
+    ASSERT_FALSE(isCalmed());
+
+    // What he began at the first cell must not end at the second.
+    Run(1.4f);
+    EXPECT_FALSE(isCalmed());
+    EXPECT_TRUE(RunUntil(isCalmed, 0.2f));
 }
 
 } // namespace

@@ -118,6 +118,29 @@ TEST_F(StaffTest, AtLevelStartOnlyACarWithAnOrderGetsAClerk)
     EXPECT_EQ(clerks[1]->CurrentVisitorPoint(), nullptr);
 }
 
+TEST_F(StaffTest, AClerkWhoseOrderThePlayerFillsTurnsBackEmptyHanded)
+{
+    Start();
+    OpenArea(GARAGE);
+    StepAside();
+    Hire({ClerkCount});
+    auto& car = Station<PoliceCarPoint>(PointType::PoliceCarPoint, 1);
+    const AIPolicemanClerk& clerk = *Get<UnitFactory>().GetAllClerkPoliceman().at(0);
+    ASSERT_TRUE(RunUntil([&] { return clerk.PolicemanClerkState() == AIPolicemanClerkState::GoToCustomer; }, 60));
+    ASSERT_EQ(clerk.CurrentVisitorPoint(), &car);
+
+    for (int delivered = 0; car.HasOrder() && delivered < 20; ++delivered)
+    {
+        const GameParamType type = car.Order().front().Type;
+        Carry(type, 1);
+        car.PlaceItem(Get<PlayerView>(), type);
+    }
+    EXPECT_EQ(clerk.CurrentVisitorPoint(), nullptr);
+    EXPECT_EQ(clerk.PolicemanClerkState(), AIPolicemanClerkState::GoToSpawn);
+    for (const GameParamType type : {Res1, Res2, Res4})
+        EXPECT_EQ(Items().GetItemCountFromStorage(clerk, type), 0) << EnumName(type);
+}
+
 TEST_F(StaffTest, AnErrandThatFoundItsGeneratorEmptyIsRunAgain)
 {
     Start();

@@ -65,9 +65,9 @@ void AICustomer::Tick(float)
     if (_customerState == CustomerState::Shoot)
         Shoot();
     else if (_customerState == CustomerState::Move && _agent->IsWithin(NavMeshAgent::EXACT))
-        SetState(CustomerState::Idle);
+        Stop(CustomerState::Idle);
     else if (_customerState == CustomerState::MovingCase && _agent->IsWithin(NavMeshAgent::EXACT))
-        SetState(CustomerState::IdleCase);
+        Stop(CustomerState::IdleCase);
 }
 
 void AICustomer::Describe(Fields& fields)

@@ -31,6 +31,9 @@ public:
 
     void MoveTo(IAIUnitPoint& point, CustomerState state);
     void SetState(CustomerState state);
+
+    /// Stands in that state where he is.
+    void Stop(CustomerState state) { SetState(state); }
     void Shoot();
     void StopShoot();
     void EnableGun(bool enabled);

@@ -38,6 +38,11 @@ public:
     /// Claims a convict, unless he leads one already.
     void GoToCriminal(AIUnit& unit);
     void WaitForEmptyJudge();
+    void MakeFree() { _isFree = true; }
+
+    /// He stands at his post.
+    void OnSpawnPoint() { SetState(UnitState::Idle); }
+    void WaitingOnSpawn() { SetState(UnitState::Idle); }
 
     void Reinitialize(const UnitConfig& config);
     void Tick(float deltaTime) override;

@@ -10,6 +10,9 @@ class PoliceCarPoint;
 /// Fills the orders of the police cars.
 class AIPolicemanClerk final : public OrderCourier<PoliceCarPoint>
 {
+public:
+    AIPolicemanClerkState PolicemanClerkState() const { return PolicemanState(); }
+
 private:
     void Deliver(PoliceCarPoint& point) override;
 };

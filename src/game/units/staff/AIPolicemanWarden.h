@@ -27,6 +27,7 @@ public:
     /// He has given up his cell. A handler may assign the next one at once.
     Event<AIPolicemanWarden&> OnFree;
 
+    AIWardenState CurrentState() const { return _currentState; }
     BasePrisonCell* AssignedCell() const { return _assignedCell; }
     void AssignCell(BasePrisonCell& cell);
     void UnassignCell();

@@ -23,7 +23,7 @@ template <class Point>
 void OrderCourier<Point>::GoToItemGeneratorTypeOf(GameParamType type)
 {
     if (WalkToGenerator(type))
-        SetPolicemanState(CourierState::GoToGenerator);
+        SetPolicemanState(AIPolicemanClerkState::GoToGenerator);
     else
         GetLog().Error(fmt::format("Can`t find generator type of {0}", EnumName(type)));
 }
@@ -41,28 +41,29 @@ void OrderCourier<Point>::Reinitialize(const UnitConfig& config)
     OnFree.Clear();
     LeavePoint();
     Configure(config);
-    SetPolicemanState(CourierState::Idle);
+    SetPolicemanState(AIPolicemanClerkState::Idle);
 }
 
 template <class Point>
 void OrderCourier<Point>::Tick(float deltaTime)
 {
-    if (_policemanState == CourierState::GoToSpawn && Approach(deltaTime))
+    if (_policemanState == AIPolicemanClerkState::GoToSpawn && Approach(deltaTime))
         SetState(UnitState::Idle);
-    else if (_policemanState == CourierState::GoToCustomer && Approach(deltaTime, WIDE_ARRIVAL_DISTANCE))
+    else if (_policemanState == AIPolicemanClerkState::GoToCustomer && Approach(deltaTime, WIDE_ARRIVAL_DISTANCE))
         OnCameToVisitor();
-    else if (_policemanState == CourierState::GoToGenerator && Approach(deltaTime, WIDE_ARRIVAL_DISTANCE))
+    else if (_policemanState == AIPolicemanClerkState::GoToGenerator && Approach(deltaTime, WIDE_ARRIVAL_DISTANCE))
         OnCameToGenerator();
 }
 
 template <class Point>
-void OrderCourier<Point>::SetPolicemanState(CourierState state)
+void OrderCourier<Point>::SetPolicemanState(AIPolicemanClerkState state)
 {
-    if (std::exchange(_policemanState, state) == state || state == CourierState::None)
+    if (std::exchange(_policemanState, state) == state || state == AIPolicemanClerkState::None)
         return;
 
-    SetState(state == CourierState::Idle || state == CourierState::TakeItem ? UnitState::Idle : UnitState::Moving);
-    if (state == CourierState::Idle || state == CourierState::GoToSpawn)
+    SetState(state == AIPolicemanClerkState::Idle || state == AIPolicemanClerkState::TakeItem ? UnitState::Idle
+                                                                                              : UnitState::Moving);
+    if (state == AIPolicemanClerkState::Idle || state == AIPolicemanClerkState::GoToSpawn)
         MakeFree();
     else
         MakeBusy();
@@ -78,7 +79,7 @@ void OrderCourier<Point>::OnCameToGenerator()
     }
 
     SetDestination(_currentVisitorPoint->Object().Position());
-    SetPolicemanState(CourierState::GoToCustomer);
+    SetPolicemanState(AIPolicemanClerkState::GoToCustomer);
 }
 
 template <class Point>
@@ -111,7 +112,7 @@ void OrderCourier<Point>::GoToSpawn()
 {
     DropItems();
     SetDestination(_spawnPosition);
-    SetPolicemanState(CourierState::GoToSpawn);
+    SetPolicemanState(AIPolicemanClerkState::GoToSpawn);
 }
 
 template class OrderCourier<PoliceCarPoint>;
