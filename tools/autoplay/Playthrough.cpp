@@ -162,6 +162,7 @@ void Playthrough::OnStall(const std::string& trouble)
 {
     ++_report.Stalls;
     _game->GetEngine().GetLog().Warning(fmt::format("After {:.1f} s: {}", _report.GameSeconds, trouble));
+    OnMoment.Raise("stall");
 }
 
 void Playthrough::Observe()

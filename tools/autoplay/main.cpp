@@ -131,7 +131,8 @@ int main(int argc, char** argv)
     app.add_flag("--hands-off", play.Style.LeavesWorkToStaff, "Only collect and calm, and leave the rest to the staff");
     app.add_option("--data-dir", play.DataFolder, "Load and save the game there, not in memory");
     app.add_option("--content", options.ContentFolder, "The content folder");
-    app.add_option("--shots", options.ShotsFolder, "Save a picture there at each tutorial step, task and window");
+    app.add_option("--shots", options.ShotsFolder,
+                   "Save a picture there at each tutorial step, task, window and stall");
     app.add_flag("--verbose", options.IsVerbose, "Print what he does");
     CLI11_PARSE(app, argc, argv);
 
