@@ -35,10 +35,9 @@ FilePreferences::FilePreferences(const fs::path& folder, Log& log) : _folder(fol
 
         const FileHandle probe(folder / NEXT_FILE, O_WRONLY | O_CREAT);
         fs::remove(folder / NEXT_FILE);
-        if (TryLoad(folder / CURRENT_FILE))
+        // What was loaded is on the disk, whichever file it came from, and is what the next start loads again.
+        if (TryLoad(folder / CURRENT_FILE) || TryLoad(folder / PREVIOUS_FILE))
             _flushed = _values;
-        else
-            TryLoad(folder / PREVIOUS_FILE);
     }
     catch (const std::system_error& error)
     {

@@ -61,14 +61,22 @@ TEST_F(FilePreferencesTest, KeepsWhatWasFlushed)
 
 TEST_F(FilePreferencesTest, FallsBackToThePreviousFile)
 {
-    for (const char* damage : {"", R"({"key": "2)", R"({"key": 2})", "[]"})
+    // Killed between its two renames, a flush leaves no newest file at all.
+    for (const char* damage : {"", R"({"key": "2)", R"({"key": 2})", "[]", "missing"})
     {
         Store(1);
         Store(2);
-        std::ofstream(_file) << damage;
+        if (std::string_view(damage) == "missing")
+            fs::remove(_file);
+        else
+            std::ofstream(_file) << damage;
         Reopen();
         EXPECT_EQ(_store->GetInt("key"), 1) << damage;
-        EXPECT_TRUE(fs::remove(_file.string() + ".damaged"));
+        EXPECT_EQ(fs::remove(_file.string() + ".damaged"), std::string_view(damage) != "missing");
+
+        // What was loaded counts as stored: dropping what was not flushed keeps it.
+        _store->DropUnflushed();
+        EXPECT_EQ(_store->GetInt("key"), 1) << damage;
     }
 }
 
