@@ -76,6 +76,8 @@ TEST_F(OtherWindowsTest, SettingsToggleAndOpenTheirLinks)
 
     EXPECT_TRUE(Get<GameSettings>().MuteMusic());
     EXPECT_FALSE(Get<GameSettings>().MuteSound());
+    EXPECT_EQ(Label(window, "Window/Sheet/Music/Button/Label"), "Off");
+    EXPECT_EQ(Label(window, "Window/Sheet/Sound/Button/Label"), "On");
     EXPECT_THAT(_devices.Links.Opened, testing::ElementsAre(_settings.GooglePlayLink, _settings.TermsLink));
     EXPECT_TRUE(_devices.Preferences.HasKey("IsAppRated"));
 }
