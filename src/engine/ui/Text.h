@@ -32,6 +32,9 @@ public:
     /// The height at the rectangle's width, without shrinking.
     float PreferredHeight() const;
 
+    /// The size of the letters before shrinking.
+    float Size() const { return _size; }
+
     /// The size of the letters as they are drawn, after shrinking.
     float FittedSize() const;
 

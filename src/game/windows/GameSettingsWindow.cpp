@@ -18,10 +18,18 @@ void GameSettingsWindow::Init()
     _soundButton->SetCallback({this, [this] { _settings->SetMuteSound(!_settings->MuteSound()); }});
     _notificationsButton->SetCallback(
         {this, [this] { _settings->SetDisablePushNotification(!_settings->DisablePushNotifications()); }});
+    _settings->SoundChangedEvent.Add(this, &GameSettingsWindow::RedrawSwitches);
+    _settings->NotificationsEvent.Add(this, &GameSettingsWindow::RedrawSwitches);
     _termsButton->SetCallback({this, [this] { _links->Open(_projectSettings->TermsLink); }});
     _privacyButton->SetCallback({this, [this] { _links->Open(_projectSettings->PrivacyLink); }});
     _rateUsButton->SetCallback({this, &GameSettingsWindow::OnPressedRate});
     BaseWindow::Init();
+}
+
+void GameSettingsWindow::Open(WindowArgs list)
+{
+    RedrawSwitches();
+    BaseWindow::Open(list);
 }
 
 void GameSettingsWindow::UpdateLocalization()
@@ -32,6 +40,15 @@ void GameSettingsWindow::UpdateLocalization()
     _notificationsText->SetText(_print->ToLocalized("NOTIFICATIONS"));
     _rateGameText->SetText(_print->ToLocalized("RATE_GAMES"));
     _purchasesText->SetText(_print->ToLocalized("PURCHASES"));
+    RedrawSwitches();
+}
+
+void GameSettingsWindow::RedrawSwitches()
+{
+    const auto word = [this](bool isOn) { return _print->ToLocalized(isOn ? "ON" : "OFF"); };
+    _musicButton->SetText(word(!_settings->MuteMusic()));
+    _soundButton->SetText(word(!_settings->MuteSound()));
+    _notificationsButton->SetText(word(!_settings->DisablePushNotifications()));
 }
 
 void GameSettingsWindow::Describe(Fields& fields)

@@ -18,12 +18,16 @@ class GameSettingsWindow final : public BaseWindow
 {
 public:
     void Init() override;
+    void Open(WindowArgs list = {}) override;
     void UpdateLocalization() override;
 
     void Describe(Fields& fields) override;
 
 private:
     void OnPressedRate();
+
+    /// Each switch says whether it is on.
+    void RedrawSwitches();
 
     Inject<ProjectSettings> _projectSettings{this};
     Inject<GameSettings> _settings{this};

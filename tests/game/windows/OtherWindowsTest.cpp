@@ -3,9 +3,13 @@
 #include "game/core/GameSettings.h"
 #include "game/core/LevelSystem.h"
 #include "game/core/ProjectSettings.h"
+#include "game/core/balance/BalanceConfig.h"
 #include "game/progression/BoostSystem.h"
+#include "game/progression/SWATMissionsSystem.h"
+#include "game/progression/UpgradePlayerSystem.h"
 #include "game/ui_framework/BaseButton.h"
 #include "game/ui_framework/WindowBack.h"
+#include "game/units/staff/AIPoliceSystem.h"
 #include "game/windows/GameSettingsWindow.h"
 #include "game/windows/LoadingWindow.h"
 #include "game/windows/MainWindow.h"
@@ -16,6 +20,8 @@
 #include "game/windows/VictoryWindow.h"
 #include "game/windows/hud/GameWindow.h"
 #include "game/windows/skills/SkillsWindow.h"
+#include "game/windows/swat/SwatWindow.h"
+#include "game/windows/tasks/TaskListWindow.h"
 #include "game/windows/upgrades/UpgradePoliceWindow.h"
 #include "support/InterfaceTest.h"
 
@@ -25,6 +31,10 @@ namespace
 {
 
 using OtherWindowsTest = InterfaceTest;
+
+/// Tall and wide phones, a tablet, a landscape window, and a phone with a notch and a home bar.
+const Screen SCREENS[] = {Screen{{540, 1170}}, Screen{{720, 1280}}, Screen{{768, 1024}}, Screen{{1280, 720}},
+                          Screen{{540, 1170}, {0, 40, 0, 70}}};
 
 TEST_F(OtherWindowsTest, LoadingProgressIsTruncated)
 {
@@ -76,6 +86,8 @@ TEST_F(OtherWindowsTest, SettingsToggleAndOpenTheirLinks)
 
     EXPECT_TRUE(Get<GameSettings>().MuteMusic());
     EXPECT_FALSE(Get<GameSettings>().MuteSound());
+    EXPECT_EQ(Label(window, "Window/Sheet/Music/Button/Label"), "Off");
+    EXPECT_EQ(Label(window, "Window/Sheet/Sound/Button/Label"), "On");
     EXPECT_THAT(_devices.Links.Opened, testing::ElementsAre(_settings.GooglePlayLink, _settings.TermsLink));
     EXPECT_TRUE(_devices.Preferences.HasKey("IsAppRated"));
 }
@@ -113,8 +125,7 @@ TEST_F(OtherWindowsTest, EveryButtonIsInReachWithinTheSafeAreaOfEveryScreen)
     Get<GameFlags>().Set(GameFlag::FirstTask);
     for (const auto& boost : Get<BoostSystem>().Boosts())
         boost->SetReady();
-    for (const Screen& screen : {Screen{{540, 1170}}, Screen{{720, 1280}}, Screen{{768, 1024}}, Screen{{1280, 720}},
-                                 Screen{{540, 1170}, {0, 40, 0, 70}}})
+    for (const Screen& screen : SCREENS)
     {
         SCOPED_TRACE(screen.Size.x);
         GetEngine().GetScreen() = screen;
@@ -132,6 +143,95 @@ TEST_F(OtherWindowsTest, EveryButtonIsInReachWithinTheSafeAreaOfEveryScreen)
         check(Window<SkillsWindow>());
         check(Window<GameSettingsWindow>());
         check(Window<PrivacyPolicyWindow>());
+    }
+}
+
+TEST_F(OtherWindowsTest, EveryLabelStaysReadableWithinTheSafeAreaWithTheLargestNumbers)
+{
+    constexpr float SMALLEST_SHRINK = 0.7f;
+    const auto expectReadable = [this](const BaseWindow& window) {
+        const Rect safe = GetEngine().GetScreen().SafeArea();
+        for (const Text* text : window.Object().GetComponentsInChildren<Text>())
+        {
+            if (text->GetText().empty())
+                continue;
+
+            SCOPED_TRACE(text->Object().Path() + " \"" + text->GetText() + "\"");
+            const Rect area = text->UiRect().WorldRect();
+            EXPECT_TRUE(safe.Contains(area.Min) && safe.Contains(area.Max()));
+            EXPECT_GE(text->FittedSize(), SMALLEST_SHRINK * text->Size());
+        }
+    };
+
+    // The longest task text with the largest count, every upgrade at its dearest level, and more money than any
+    // price or reward of the balance. The offers stay, so that none is caught sliding away.
+    _tune = [](BalanceConfig& balance) {
+        balance.MainWindowOfferDuration = 1e6f;
+        const auto& longest =
+            std::ranges::max(balance.Tasks, {}, [](const TaskConfig& task) { return task.TaskText.size(); });
+        balance.Tasks.front().TaskText = longest.TaskText;
+        balance.Tasks.front().ActionCount = std::ranges::max(balance.Tasks, {}, &TaskConfig::ActionCount).ActionCount;
+    };
+    Start();
+    Get<GameFlags>().Set(GameFlag::FirstTask);
+    Get<GameFlags>().Set(GameFlag::VisitorsUnlocked);
+    const auto& balance = Get<BalanceConfig>();
+    for (const UpgradeParamConfig& config : balance.UpgradePlayerParamConfig)
+        while (Get<UpgradePlayerSystem>().GetLevel(config.Type) + 1 < std::ssize(config.ParamValueConfigs))
+            Get<UpgradePlayerSystem>().UpgradeParam(config.Type);
+    for (const UpgradeParamConfig& config : balance.UpgradePoliceParamConfig)
+        while (Get<AIPoliceSystem>().GetLevel(config.Type) + 1 < std::ssize(config.ParamValueConfigs))
+            Get<AIPoliceSystem>().UpgradeParam(config.Type);
+    SetMoney(9'999'999);
+    Get<GameSystem>().AddCurrency(GameParamType::Hard, 99'999);
+    Run(balance.SwatMissionSettings.MissionInterval + 1);
+    Get<SWATMissionsSystem>().CarArrived();
+    for (const auto& boost : Get<BoostSystem>().Boosts())
+    {
+        if (!boost->IsReady() && !boost->IsActive())
+            boost->SetReady();
+    }
+    const std::string& longestHint = std::ranges::max(balance.Tutorial, {}, [](const TutorialConfig& step) {
+                                         return step.StepActionParam2.size();
+                                     }).StepActionParam2;
+
+    constexpr int REWARD = 99'999;
+    const RewardWindowData rewards[] = {
+        {.Placement = AdPlacement::RewardedCase, .BaseReward = REWARD, .AdReward = REWARD, .IconName = "RewardedCase"},
+        {.Placement = AdPlacement::RewardPoint, .BaseReward = REWARD, .AdReward = REWARD, .IconName = "BonusSoft"},
+        {.Placement = AdPlacement::VIPPrisoner, .AdReward = REWARD, .IconName = "Prisoner_Brute"},
+        {.Placement = AdPlacement::BoostPrisoner, .SubTitle = "VIP prisoners double your income for 180 seconds"},
+    };
+    for (const Screen& screen : SCREENS)
+    {
+        SCOPED_TRACE(screen.Size.x);
+        GetEngine().GetScreen() = screen;
+        Run(SETTLE);
+        expectReadable(Window<GameWindow>());
+
+        const auto check = [&](BaseWindow& window, WindowArgs list = {}) {
+            window.Open(list);
+            Run(SETTLE);
+            expectReadable(window);
+            window.Close();
+        };
+        for (int room = 0; room <= 4; ++room)
+            check(Window<UpgradePoliceWindow>(), {room});
+        for (const RewardWindowData& data : rewards)
+            check(Window<RewardWindow>(), {data});
+        check(Window<SkillsWindow>());
+        check(Window<TaskListWindow>());
+        check(Window<SwatWindow>());
+        check(Window<GameSettingsWindow>());
+        check(Window<PrivacyPolicyWindow>());
+        check(Window<NoConnectionWindow>());
+        check(Window<VictoryWindow>(), {REWARD});
+
+        auto& hint = Window<TutorialWindow>();
+        hint.Open(longestHint);
+        Run(SETTLE);
+        expectReadable(hint);
+        hint.Close();
     }
 }
 

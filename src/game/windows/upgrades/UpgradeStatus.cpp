@@ -22,7 +22,8 @@ std::string Step(const UpgradeStatus& status, std::string_view label, std::strin
 
 std::string Hires(const UpgradeStatus& status, std::string_view label)
 {
-    return WithPreview(status, fmt::format("{0}: {1}", label, FormatNumber(status.Value)), "+1");
+    return WithPreview(status, fmt::format("{0}: {1}", label, FormatNumber(status.Value)),
+                       " -> " + FormatNumber(status.Value + 1));
 }
 
 } // namespace
@@ -57,13 +58,13 @@ std::optional<std::string> UpgradeValueText(GameParamType type, const UpgradeSta
             return "0s";
         return Step(status, "Value", "{0}s", shortened(status.Value), shortened(status.NextValue));
     case SecurityCount:
-        return Hires(status, "Policemans");
+        return Hires(status, "Policemen");
     case ClerkCount:
         return Hires(status, "Clerks");
     case AssistantCount:
-        return Hires(status, "Judge Assistant");
+        return Hires(status, "Assistants");
     case PoliceRoom4Count:
-        return Hires(status, "Assistant");
+        return Hires(status, "Stewards");
     case CashierRoom1:
     case CashierRoom2:
     case CashierRoom3:
