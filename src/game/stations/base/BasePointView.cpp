@@ -130,7 +130,7 @@ std::string BasePointView::GetPriceText(int level) const
 
 std::string BasePointView::GetPriceText() const
 {
-    std::string text = "Buy ";
+    std::string text = "Buy";
     for (const PointPrice& price : Prices)
     {
         if (!price.IsCompleted)
