@@ -26,7 +26,7 @@ namespace cellblock
 namespace
 {
 
-constexpr std::array TITLES{"Hostage rescue", "Assault", "Secret mission"};
+constexpr std::array TITLES{"hostage release", "assault", "secret mission"};
 constexpr std::array RESOURCES{GameParamType::Res1, GameParamType::Res2, GameParamType::Res4};
 constexpr float REWARD_ICON_AMOUNT = 10;
 

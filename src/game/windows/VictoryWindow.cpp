@@ -22,7 +22,7 @@ void VictoryWindow::Open(WindowArgs list)
 {
     const int* reward = FirstArg<int>(list);
     _soft = reward ? *reward : 0;
-    _rewardText->SetText(fmt::format("+{0}<sprite name=Soft>", _soft));
+    _rewardText->SetText(fmt::format("+{0}", _soft));
     _playButton->SetInteractableButton(true);
     BaseWindow::Open(list);
 }

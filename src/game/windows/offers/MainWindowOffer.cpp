@@ -28,13 +28,13 @@ std::string Description(AdPlacement placement, float seconds)
     switch (placement)
     {
     case AdPlacement::BoostSpeedUp:
-        return fmt::format("Run faster for {0} seconds", FormatNumber(seconds));
+        return fmt::format("Speed Boost for {0} seconds", FormatNumber(seconds));
     case AdPlacement::BoostIncome:
-        return fmt::format("Double income for {0} seconds", FormatNumber(seconds));
+        return fmt::format("Income X2 for {0} seconds", FormatNumber(seconds));
     case AdPlacement::BoostPrisoner:
-        return fmt::format("VIP prisoners double your income for {0} seconds", FormatNumber(seconds));
+        return fmt::format("VIP prisoners Increase your Income X2 for {0} seconds", FormatNumber(seconds));
     case AdPlacement::BoostWardenPoliceman:
-        return fmt::format("The warden calms prisoners for {0} minutes", TruncateToInt(seconds / 60));
+        return fmt::format("Warden calms Prisoners for {0} minutes", TruncateToInt(seconds / 60));
     default:
         return {};
     }

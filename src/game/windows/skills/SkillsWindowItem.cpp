@@ -62,7 +62,7 @@ void SkillsWindowItem::OnPressedButton()
         return;
     if (!_game->IsEnoughCurrency(GameParamType::Soft, _price))
     {
-        _uiFactory->SpawnMessage("Not enough money!");
+        _uiFactory->SpawnMessage("No enough gold!");
         return;
     }
 
