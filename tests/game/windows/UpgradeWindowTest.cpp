@@ -41,7 +41,7 @@ TEST(UpgradeValueTextTest, WordsEachKindOfUpgrade)
         {Room2Income, {.Level = 1, .Value = 0, .NextValue = 2}, green("Value: x1", " -> x2")},
         {Room1Speed, rising, green("Value: 10.8s", " -> 9.54s")},
         {Room1Speed, {.Level = 1, .IsCap = true}, "0s"},
-        {SecurityCount, rising, green("Policemen: 10", " -> 11")},
+        {SecurityCount, rising, green("Policemans: 10", "+1")},
         {Soft, rising, std::nullopt},
     };
     for (const auto& [type, status, text] : cases)

@@ -22,8 +22,7 @@ std::string Step(const UpgradeStatus& status, std::string_view label, std::strin
 
 std::string Hires(const UpgradeStatus& status, std::string_view label)
 {
-    return WithPreview(status, fmt::format("{0}: {1}", label, FormatNumber(status.Value)),
-                       " -> " + FormatNumber(status.Value + 1));
+    return WithPreview(status, fmt::format("{0}: {1}", label, FormatNumber(status.Value)), "+1");
 }
 
 } // namespace
@@ -58,13 +57,13 @@ std::optional<std::string> UpgradeValueText(GameParamType type, const UpgradeSta
             return "0s";
         return Step(status, "Value", "{0}s", shortened(status.Value), shortened(status.NextValue));
     case SecurityCount:
-        return Hires(status, "Policemen");
+        return Hires(status, "Policemans");
     case ClerkCount:
         return Hires(status, "Clerks");
     case AssistantCount:
-        return Hires(status, "Assistants");
+        return Hires(status, "Judge Assistant");
     case PoliceRoom4Count:
-        return Hires(status, "Stewards");
+        return Hires(status, "Assistant");
     case CashierRoom1:
     case CashierRoom2:
     case CashierRoom3:
