@@ -200,7 +200,7 @@ TEST_F(OtherWindowsTest, EveryLabelStaysReadableWithinTheSafeAreaWithTheLargestN
         {.Placement = AdPlacement::RewardedCase, .BaseReward = REWARD, .AdReward = REWARD, .IconName = "RewardedCase"},
         {.Placement = AdPlacement::RewardPoint, .BaseReward = REWARD, .AdReward = REWARD, .IconName = "BonusSoft"},
         {.Placement = AdPlacement::VIPPrisoner, .AdReward = REWARD, .IconName = "Prisoner_Brute"},
-        {.Placement = AdPlacement::BoostPrisoner, .SubTitle = "VIP prisoners double your income for 180 seconds"},
+        {.Placement = AdPlacement::BoostPrisoner, .SubTitle = "VIP prisoners Increase your Income X2 for 180 seconds"},
     };
     for (const Screen& screen : SCREENS)
     {

@@ -24,8 +24,8 @@ void TaskHudButton::UpdateUI()
     _progressImage->SetFillAmount(task->Progress());
     _progressText->SetText(task->IsCompleted() ? _print->ToLocalized("COMPLETED")
                                                : _print->ToFormattedString(task->Progress() * 100) + "%");
-    _taskName->SetText(TaskName(_tasks->LastTaskId(), *_print));
-    _taskText->SetText(task->GetTaskText());
+    _taskName->SetText(TaskName(*task, _tasks->LastTaskId(), *_print));
+    _taskText->SetText(fmt::format("{0}_{1}_DESC", EnumName(task->Type()), _tasks->LastTaskId()));
 }
 
 void TaskHudButton::Describe(Fields& fields)

@@ -19,8 +19,8 @@ void TaskListWindow::Init()
 
 void TaskListWindow::Open(WindowArgs list)
 {
-    if (_tasks->GetTaskForUI())
-        _title->SetText(TaskName(_tasks->LastTaskId(), *_print));
+    if (const GameTask* task = _tasks->GetTaskForUI())
+        _title->SetText(TaskName(*task, _tasks->LastTaskId(), *_print));
     RedrawRows();
     RedrawProgress();
     BaseWindow::Open(list);
