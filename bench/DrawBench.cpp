@@ -53,7 +53,7 @@ void BusiestView(benchmark::State& state)
     }
 
     StandAt(prison, busiest);
-    for (auto _ : state)
+    for ([[maybe_unused]] auto _ : state)
     {
         prison.Step();
         draw();

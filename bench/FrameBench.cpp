@@ -54,7 +54,7 @@ void FullPrisonFrame(benchmark::State& state, int factor)
     prison.WarmUp();
 
     const std::int64_t allocationsBefore = AllocationCount();
-    for (auto _ : state)
+    for ([[maybe_unused]] auto _ : state)
         prison.Step();
     state.counters["allocations"] = static_cast<double>(AllocationCount() - allocationsBefore) / FRAMES;
 
@@ -90,7 +90,7 @@ void BareCrowdFrame(benchmark::State& state)
     for (int i = 0; i < CROWD; ++i)
         sendOn(crowd.addAgent(glm::value_ptr(prison.RandomPlace()), &params));
 
-    for (auto _ : state)
+    for ([[maybe_unused]] auto _ : state)
     {
         crowd.update(FRAME_TIME, nullptr);
         for (int i = 0; i < CROWD; ++i)
@@ -106,7 +106,7 @@ void BareCrowdFrame(benchmark::State& state)
 void StartToPlay(benchmark::State& state)
 {
     FullPrison::Save();
-    for (auto _ : state)
+    for ([[maybe_unused]] auto _ : state)
     {
         Content content(ContentFolders());
         const FullPrison prison(content);

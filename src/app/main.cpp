@@ -69,6 +69,7 @@ void Play(const Options& options)
 } // namespace
 
 int main(int argc, char** argv)
+try
 {
     Options options;
     CLI::App app("Cellblock: run a police station and its prison. Drag anywhere to walk.");
@@ -79,14 +80,11 @@ int main(int argc, char** argv)
     app.add_flag("--dev", options.Dev, "A developer's build: cheats, and the whole log");
     CLI11_PARSE(app, argc, argv);
 
-    try
-    {
-        Play(options);
-        return EXIT_SUCCESS;
-    }
-    catch (const std::exception& error)
-    {
-        fmt::print(stderr, "cellblock: {}\n", error.what());
-        return EXIT_FAILURE;
-    }
+    Play(options);
+    return EXIT_SUCCESS;
+}
+catch (const std::exception& error)
+{
+    fmt::print(stderr, "cellblock: {}\n", error.what());
+    return EXIT_FAILURE;
 }

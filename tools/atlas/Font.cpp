@@ -50,7 +50,7 @@ BakedGlyph ToField(const Picture& sheet, int left, int top, float advance)
     return {field, bounds / float(DRAWN_EM), advance / DRAWN_EM};
 }
 
-float DistanceToSegment(glm::vec2 point, glm::vec2 from, glm::vec2 to)
+float DistanceToSegment(const glm::vec2& point, const glm::vec2& from, const glm::vec2& to)
 {
     const float along = glm::dot(point - from, to - from) / glm::dot(to - from, to - from);
     return glm::distance(point, glm::mix(from, to, std::clamp(along, 0.0f, 1.0f)));
@@ -99,7 +99,8 @@ Picture Font::BakeEmoji(char32_t character) const
     {
         for (int x = 0; x < width; ++x)
         {
-            const unsigned char* bgra = bitmap.buffer + y * bitmap.pitch + x * 4;
+            const unsigned char* bgra =
+                bitmap.buffer + static_cast<std::ptrdiff_t>(y) * bitmap.pitch + static_cast<std::ptrdiff_t>(x) * 4;
             picture.At(x + (EMOJI_SIZE - width) / 2, y + (EMOJI_SIZE - height) / 2) = {bgra[2], bgra[1], bgra[0],
                                                                                        bgra[3]};
         }

@@ -92,7 +92,8 @@ void Picture::Save(const std::filesystem::path& png) const
 void Picture::Paste(const Picture& other, int left, int top)
 {
     for (int y = 0; y < other.Height; ++y)
-        std::copy_n(other.Pixels.begin() + y * other.Width, other.Width, &At(left, top + y));
+        std::copy_n(other.Pixels.begin() + static_cast<std::ptrdiff_t>(y) * other.Width, other.Width,
+                    &At(left, top + y));
 }
 
 std::vector<float> Picture::SignedDistances() const
@@ -104,7 +105,7 @@ std::vector<float> Picture::SignedDistances() const
     return distances;
 }
 
-void Picture::Outline(float width, Pixel color)
+void Picture::Outline(float width, const Pixel& color)
 {
     const std::vector<float> distances = DistancesTo(*this, true);
     for (std::size_t i = 0; i < Pixels.size(); ++i)

@@ -99,7 +99,7 @@ void Bake(const fs::path& folder, const fs::path& list, const Font& font, const 
     for (const auto& [name, other] : names.at("aliases").items())
         index[sprites / name] = Json(index.at(sprites / other.get<std::string>()));
 
-    if (!(std::ofstream(folder / "atlas.json") << index << std::endl))
+    if (!(std::ofstream(folder / "atlas.json") << index << '\n' << std::flush))
         throw std::runtime_error("the index cannot be written");
 }
 

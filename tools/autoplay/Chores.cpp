@@ -99,7 +99,10 @@ void Chores::ListArrests()
         const UnitSkinType kind = KindOf(*unit);
         const bool isPointedAt = IsPointedAt(unit->Object());
         const bool isSeated = unit->State() == UnitState::Waiting;
-        if (!unit->CanStartTake() || !(isPointedAt || (isSeated && RoomFor(kind) > Following(kind))))
+        if (!unit->CanStartTake())
+            continue;
+        const bool isWanted = isPointedAt || (isSeated && RoomFor(kind) > Following(kind));
+        if (!isWanted)
             continue;
 
         const bool hasStaff = kind == UnitSkinType::Convicted ? !_units->GetAllAssistantPoliceman().empty()
@@ -222,7 +225,7 @@ void Chores::ListPurchases()
         const auto wish = std::ranges::find_if(wishes, [desk](const Budget::Offer& offer) {
             return !offer.Station && offer.Room == desk->WindowRoomId();
         });
-        if (wish == wishes.end() && !(IsPointedAt(desk->Object()) && _budget.Shortfall() == 0))
+        if (wish == wishes.end() && (!IsPointedAt(desk->Object()) || _budget.Shortfall() != 0))
             continue;
 
         _errands.push_back({.Name = "upgrade",

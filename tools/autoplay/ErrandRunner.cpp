@@ -8,6 +8,7 @@
 #include "game/units/player/PlayerView.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace cellblock
 {
@@ -49,6 +50,8 @@ void ErrandRunner::Start(Errand errand)
 
 ErrandRunner::Outcome ErrandRunner::Step(float seconds)
 {
+    if (!_errand)
+        throw std::logic_error("there is no errand to run");
     if (_errand->IsOver() || !_errand->Zone->IsActiveInHierarchy())
         return Outcome::Over;
 

@@ -58,11 +58,25 @@ void Playthrough::Step()
     }
 
     const float seconds = 1 / _options.FramesPerSecond;
-    _player->Step(seconds);
+    Player().Step(seconds);
     _game->Step(seconds);
     _report.GameSeconds += seconds * _options.TimeScale;
-    _watchdog->Check();
+    Watcher().Check();
     Observe();
+}
+
+ScriptedPlayer& Playthrough::Player()
+{
+    if (!_player)
+        throw std::logic_error("no game is being played");
+    return *_player;
+}
+
+Watchdog& Playthrough::Watcher()
+{
+    if (!_watchdog)
+        throw std::logic_error("no game is being played");
+    return *_watchdog;
 }
 
 void Playthrough::StartGame()
@@ -181,7 +195,7 @@ void Playthrough::Observe()
     if (std::exchange(_step, step) != step && step != TutorialStepAction::None)
         Announce(fmt::format("step-{}", EnumName(step)));
 
-    const BaseWindow* window = _player->OpenWindow();
+    const BaseWindow* window = Player().OpenWindow();
     window = window && window->IsOpened() ? window : nullptr;
     if (std::exchange(_window, window) != window && window)
         Announce(fmt::format("window-{}", window->Object().Name));

@@ -98,6 +98,10 @@ public:
 private:
     void StartGame();
     void StartPlaying();
+
+    /// They are there while a game is played.
+    ScriptedPlayer& Player();
+    Watchdog& Watcher();
     void OnSoftChanged();
     void OnPaid();
     void OnFlagChanged(GameFlag flag, bool isSet);

@@ -109,6 +109,7 @@ bool Play(const Options& options)
 } // namespace
 
 int main(int argc, char** argv)
+try
 {
     Options options;
     PlaythroughOptions& play = options.Play;
@@ -140,13 +141,10 @@ int main(int argc, char** argv)
         play.Goal = until == "tutorial" ? PlayGoal::Tutorial : PlayGoal::LastTask;
     play.MaxSeconds = 60 * options.Minutes.value_or(until.empty() ? DEFAULT_MINUTES : DEFAULT_MINUTES_FOR_GOAL);
 
-    try
-    {
-        return Play(options) ? EXIT_SUCCESS : EXIT_FAILURE;
-    }
-    catch (const std::exception& error)
-    {
-        fmt::print(stderr, "cellblock-autoplay: {}\n", error.what());
-        return EXIT_FAILURE;
-    }
+    return Play(options) ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+catch (const std::exception& error)
+{
+    fmt::print(stderr, "cellblock-autoplay: {}\n", error.what());
+    return EXIT_FAILURE;
 }

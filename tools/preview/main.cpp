@@ -77,6 +77,7 @@ void Preview(const Options& options)
 } // namespace
 
 int main(int argc, char** argv)
+try
 {
     Options options;
     CLI::App app("Draws a template into a PNG file, by default as the game's camera sees it. Needs no display.");
@@ -92,14 +93,11 @@ int main(int argc, char** argv)
     app.add_option("--seconds", options.Seconds, "How long the template runs first");
     CLI11_PARSE(app, argc, argv);
 
-    try
-    {
-        Preview(options);
-        return EXIT_SUCCESS;
-    }
-    catch (const std::exception& error)
-    {
-        fmt::print(stderr, "cellblock-preview: {}\n", error.what());
-        return EXIT_FAILURE;
-    }
+    Preview(options);
+    return EXIT_SUCCESS;
+}
+catch (const std::exception& error)
+{
+    fmt::print(stderr, "cellblock-preview: {}\n", error.what());
+    return EXIT_FAILURE;
 }

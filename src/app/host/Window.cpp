@@ -47,7 +47,7 @@ PointerEvent ToPointer(PointerPhase phase, Vec2 share, Engine& engine)
 
 } // namespace
 
-Window::Window(const char* title, std::optional<glm::ivec2> size) : Window()
+Window::Window(const char* title, const std::optional<glm::ivec2>& size) : Window()
 {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -130,6 +130,8 @@ bool Window::Pump(Engine& engine)
         case SDL_KEYDOWN:
             if (!event.key.repeat)
                 engine.GetInput().PostKeyDown(SDL_GetKeyName(event.key.keysym.sym));
+            break;
+        default:
             break;
         }
     }

@@ -22,7 +22,7 @@ public:
     };
 
     /// Without a size, it has the shape of a phone and fits the screen.
-    Window(const char* title, std::optional<glm::ivec2> size);
+    Window(const char* title, const std::optional<glm::ivec2>& size);
 
     /// Only the context, for drawing pictures; it needs no display.
     explicit Window(Offscreen);

@@ -4,6 +4,8 @@
 #include "engine/animation/Animator.h"
 #include "engine/scene/ComponentTypes.h"
 
+#include <algorithm>
+#include <cmath>
 #include <numbers>
 
 namespace cellblock

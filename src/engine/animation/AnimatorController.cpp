@@ -22,13 +22,12 @@ AnimatorController::Layer ReadLayer(const DataNode& node, const Rig& rig, Conten
 {
     Fields fields({&node, 1}, {&content});
     AnimatorController::Layer layer;
-    std::optional<DataNode> steps;
     fields.Optional("float", layer.Float);
     fields.Optional("weight", layer.Weight);
-    fields.Required("steps", steps);
+    const DataNode steps = fields.Required("steps");
     fields.RejectUnknown();
 
-    for (const DataNode& step : steps->Items())
+    for (const DataNode& step : steps.Items())
     {
         const std::vector<DataNode> pair = step.Items();
         if (pair.size() != 2 ||
@@ -45,14 +44,13 @@ AnimatorController::Layer ReadLayer(const DataNode& node, const Rig& rig, Conten
 AnimatorController::AnimatorController(const DataNode& data, Content& content)
 {
     Fields fields({&data, 1}, {&content});
-    std::optional<DataNode> layers;
     std::optional<DataNode> triggers;
     fields.Required("rig", Skeleton);
-    fields.Required("layers", layers);
+    const DataNode layers = fields.Required("layers");
     fields.Optional("triggers", triggers);
     fields.RejectUnknown();
 
-    for (const DataNode& layer : layers->Items())
+    for (const DataNode& layer : layers.Items())
         Layers.push_back(ReadLayer(layer, *Skeleton, content));
     for (const auto& [name, clip] : triggers ? triggers->Members() : std::vector<DataNode::Member>())
     {

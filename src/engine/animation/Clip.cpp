@@ -69,18 +69,17 @@ Vec3 KeyCurve::At(float time, bool linear) const
 Clip::Clip(const DataNode& data, Content& content)
 {
     Fields fields({&data, 1}, {&content});
-    std::optional<DataNode> tracks;
     std::optional<DataNode> events;
     fields.Optional("length", Length);
     fields.Optional("loop", Loop);
     fields.Optional("linear", Linear);
     fields.Optional("lying", Lying);
-    fields.Required("tracks", tracks);
+    const DataNode tracks = fields.Required("tracks");
     fields.Optional("events", events);
     fields.Check(Length >= MIN_LENGTH, "length", "the clip is too short");
     fields.RejectUnknown();
 
-    for (const auto& [target, track] : tracks->Members())
+    for (const auto& [target, track] : tracks.Members())
         Tracks.push_back(ReadTrack(target, track, content));
     for (const auto& [name, time] : events ? events->Members() : std::vector<DataNode::Member>())
     {

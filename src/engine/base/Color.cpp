@@ -14,8 +14,9 @@ std::optional<Color> Color::Parse(std::string_view text)
         return std::nullopt;
 
     std::uint32_t bits = 0;
-    const char* end = text.data() + text.size();
-    if (std::from_chars(text.data(), end, bits, 16).ptr != end)
+    const char* const begin = text.data();
+    const char* const end = begin + text.size();
+    if (std::from_chars(begin, end, bits, 16).ptr != end)
         return std::nullopt;
     if (text.size() == 6)
         bits = bits << 8 | 0xFF;

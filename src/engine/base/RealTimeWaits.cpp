@@ -14,6 +14,7 @@ void RealTimeWaits::After(float seconds, Action action)
 
 void RealTimeWaits::Advance(float seconds, Log& log)
 {
+    // NOLINTNEXTLINE(modernize-loop-convert): an action may add waits, which start with the next advance.
     for (std::size_t i = 0, count = _waits.size(); i < count; ++i)
     {
         _waits[i].SecondsLeft -= seconds;

@@ -16,6 +16,7 @@ Container::~Container()
 
 void Container::CreateAll()
 {
+    // NOLINTNEXTLINE(modernize-loop-convert): a constructor that runs may bind more, which moves the bindings.
     for (std::size_t i = 0; i < _bindings.size(); ++i)
         Get(_bindings[i]);
 }
@@ -36,9 +37,11 @@ void* Container::Find(TypeId type)
     return binding == _bindings.end() ? nullptr : Get(*binding);
 }
 
-void* Container::Get(Binding binding)
+void* Container::Get(const Binding& binding)
 {
-    Instance& instance = *binding.Source;
+    const std::shared_ptr<Instance> source = binding.Source;
+    void* (*const cast)(void*) = binding.Cast;
+    Instance& instance = *source;
     if (!instance.Object)
     {
         if (instance.IsBeingMade)
@@ -46,7 +49,7 @@ void* Container::Get(Binding binding)
         instance.IsBeingMade = true;
         instance.Object = _owned.emplace_back(instance.Make()).get();
     }
-    return binding.Cast(instance.Object);
+    return cast(instance.Object);
 }
 
 } // namespace cellblock

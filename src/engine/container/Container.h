@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace cellblock
@@ -28,7 +29,7 @@ public:
     template <class T, class... Interfaces, class... Args>
     void Bind(Args... args)
     {
-        Add<T, Interfaces...>([this, args...] {
+        Add<T, Interfaces...>([this, ... args = std::move(args)] {
             if constexpr (std::is_constructible_v<T, Container&, const Args&...>)
                 return std::make_shared<T>(*this, args...);
             else
@@ -74,6 +75,7 @@ public:
     std::vector<T*> ResolveAll()
     {
         std::vector<T*> instances;
+        // NOLINTNEXTLINE(modernize-loop-convert): Get may make an object whose constructor binds more.
         for (std::size_t i = 0; i < _bindings.size(); ++i)
         {
             if (_bindings[i].Type == TypeIdOf<T>())
@@ -116,8 +118,8 @@ private:
     void Unbind(TypeId type);
     void* Find(TypeId type);
 
-    /// Takes a copy, because a constructor may add bindings.
-    void* Get(Binding binding);
+    /// Holds on to what it needs of the binding, because a constructor may add or remove bindings.
+    void* Get(const Binding& binding);
 
     Engine& _engine;
     std::vector<Binding> _bindings;

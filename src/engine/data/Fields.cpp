@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <ranges>
 
 namespace cellblock
 {
@@ -118,9 +119,9 @@ void Fields::RejectUnknown() const
 
 std::optional<DataNode> Fields::Lookup(std::string_view name) const
 {
-    for (auto layer = _layers.rbegin(); layer != _layers.rend(); ++layer)
+    for (const DataNode& layer : std::views::reverse(_layers))
     {
-        if (auto node = layer->Find(name))
+        if (auto node = layer.Find(name))
             return node;
     }
     return std::nullopt;

@@ -110,6 +110,9 @@ public:
         Read(TakeRequired(name), _context, value);
     }
 
+    /// The node itself, for a field that is read later or by hand.
+    DataNode Required(std::string_view name) { return TakeRequired(name); }
+
     /// Refuses a value that was read but cannot be.
     void Check(bool holds, std::string_view name, std::string_view problem) const;
 

@@ -245,13 +245,12 @@ Model::Model(const DataNode& data, Content& content)
 
     Palette colors;
     std::optional<DataNode> varied;
-    std::optional<DataNode> parts;
     fields.Optional("colors", colors);
     fields.Optional("varied", varied);
     fields.Optional("extras", Extras);
     fields.Optional("shadow", Shadow);
     fields.Optional("rig", Skeleton);
-    fields.Required("parts", parts);
+    const DataNode parts = fields.Required("parts");
 
     if (varied)
         Varied = ReadVaried(*varied, content);
@@ -261,7 +260,7 @@ Model::Model(const DataNode& data, Content& content)
     const PartReader reader(content, colors, Skeleton);
     ModelPart style;
     reader.ReadStyle(fields, style);
-    Parts = reader.ReadList(*parts, style);
+    Parts = reader.ReadList(parts, style);
     fields.RejectUnknown();
 }
 

@@ -1,6 +1,7 @@
 #include "engine/graphics/Primitive.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -105,6 +106,7 @@ Surface Sweep(const Profile& profile, const std::vector<Spoke>& spokes)
 Surface Lathe(const Profile& profile, int sides)
 {
     std::vector<Spoke> spokes;
+    spokes.reserve(static_cast<std::size_t>(std::max(sides, 0)));
     for (int i = 0; i < sides; ++i)
         spokes.push_back({{}, Direction(FULL_TURN * static_cast<float>(i) / static_cast<float>(sides))});
     return Sweep(profile, spokes);
@@ -128,6 +130,7 @@ Surface SweepRectangle(const Profile& profile, Vec2 half, int steps)
     for (const ProfilePoint& end : {profile.front(), profile.back()})
     {
         std::vector<Vec3> face;
+        face.reserve(corners.size());
         for (const Vec2& corner : corners)
             face.emplace_back(corner.x, end.Position.y, corner.y);
         if (end.Opacity > 0)
@@ -142,7 +145,7 @@ Surface Prism(const std::vector<Vec2>& corners, float height, float bevel)
     const Vec3 lift = UP * (height / 2);
     for (std::size_t i = 0; i < corners.size(); ++i)
     {
-        const Vec2 next = corners[(i + 1) % corners.size()];
+        const Vec2& next = corners[(i + 1) % corners.size()];
         const Vec3 a{corners[i].x, 0, corners[i].y};
         const Vec3 b{next.x, 0, next.y};
         Vec3 out = glm::normalize(glm::cross(b - a, UP));

@@ -4,6 +4,7 @@
 #include "engine/graphics/Palette.h"
 
 #include <algorithm>
+#include <span>
 
 namespace cellblock
 {

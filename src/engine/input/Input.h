@@ -38,7 +38,7 @@ struct Screen
 class Input
 {
 public:
-    void Post(PointerEvent event) { _postedPointer.push_back(event); }
+    void Post(const PointerEvent& event) { _postedPointer.push_back(event); }
 
     /// Keys go by the names on their caps: "A", "1", "Space", "F1".
     void PostKeyDown(std::string key) { _postedKeys.push_back(std::move(key)); }

@@ -6,9 +6,9 @@
 #include <span>
 #include <vector>
 
-class dtNavMesh;
-class dtNavMeshQuery;
-class dtQueryFilter;
+class dtNavMesh;      // NOLINT(readability-identifier-naming): the navigation library's name
+class dtNavMeshQuery; // NOLINT(readability-identifier-naming): the navigation library's name
+class dtQueryFilter;  // NOLINT(readability-identifier-naming): the navigation library's name
 
 namespace cellblock
 {

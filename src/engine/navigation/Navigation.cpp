@@ -56,7 +56,7 @@ void Navigation::Advance(float seconds)
 
 std::size_t Navigation::SquareAt(glm::ivec2 square)
 {
-    return static_cast<std::size_t>((square.y & (SIDE - 1)) * SIDE + (square.x & (SIDE - 1)));
+    return static_cast<std::size_t>(square.y & (SIDE - 1)) * SIDE + static_cast<std::size_t>(square.x & (SIDE - 1));
 }
 
 void Navigation::Step(float seconds)

@@ -53,7 +53,7 @@ private:
     std::unique_ptr<NavMesh> _mesh;
     std::vector<NavMeshAgent*> _agents;
     std::vector<Walker> _walkers;
-    std::array<int, SIDE * SIDE> _firstInSquare{};
+    std::array<int, static_cast<std::size_t>(SIDE) * SIDE> _firstInSquare{};
 };
 
 void RegisterNavigationComponents(ComponentTypes& types);

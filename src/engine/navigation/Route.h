@@ -4,7 +4,7 @@
 
 #include <memory>
 
-class dtPathCorridor;
+class dtPathCorridor; // NOLINT(readability-identifier-naming): the navigation library's name
 
 namespace cellblock
 {

@@ -14,7 +14,7 @@ constexpr float MAX_SIDE = 100;
 
 } // namespace
 
-WalkableGrid::WalkableGrid(std::span<const Shape> solids, float clearance, std::optional<Vec3> origin)
+WalkableGrid::WalkableGrid(std::span<const Shape> solids, float clearance, const std::optional<Vec3>& origin)
 {
     Measure(solids);
     _parts.assign(static_cast<std::size_t>(_size.x) * _size.y, BLOCKED);
@@ -47,7 +47,8 @@ void WalkableGrid::Measure(std::span<const Shape> solids)
     }
 
     const Vec2 size = max - min;
-    if (!(size.x > 0 && size.y > 0))
+    // Each negated, so that a size that is not a number fails too.
+    if (!(size.x > 0) || !(size.y > 0))
         throw std::runtime_error("There is no floor to walk on: a solid collider whose top is at y = 0");
     if (size.x > MAX_SIDE || size.y > MAX_SIDE)
         throw std::runtime_error("The floor is too large for a navigation mesh");
@@ -73,7 +74,7 @@ void WalkableGrid::Paint(const Shape& shape, float margin, int part)
     }
 }
 
-void WalkableGrid::KeepOnePart(std::optional<Vec3> origin)
+void WalkableGrid::KeepOnePart(const std::optional<Vec3>& origin)
 {
     const auto meritOf = [&](const std::vector<glm::ivec2>& cells) {
         if (!origin)
@@ -115,9 +116,10 @@ std::vector<glm::ivec2> WalkableGrid::Flood(glm::ivec2 start, int part)
     };
 
     reach(start.x, start.y);
+    // NOLINTNEXTLINE(modernize-loop-convert): reach adds the cells that it reaches.
     for (std::size_t i = 0; i < cells.size(); ++i)
     {
-        const glm::ivec2 cell = cells[i];
+        const glm::ivec2 cell = cells[i]; // NOLINT(performance-unnecessary-copy-initialization): reach may move cells.
         reach(cell.x - 1, cell.y);
         reach(cell.x + 1, cell.y);
         reach(cell.x, cell.y - 1);

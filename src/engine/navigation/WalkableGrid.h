@@ -21,7 +21,7 @@ public:
 
     /// The floors among the solids, less `clearance` around all others. Of the parts that this leaves, it keeps the one
     /// that comes nearest to `origin`, or else the largest. Throws if there is no floor, or far too much.
-    WalkableGrid(std::span<const Shape> solids, float clearance, std::optional<Vec3> origin = {});
+    WalkableGrid(std::span<const Shape> solids, float clearance, const std::optional<Vec3>& origin = {});
 
     const Rect& Bounds() const { return _bounds; }
     glm::ivec2 Size() const { return _size; }
@@ -35,7 +35,7 @@ private:
     Vec2 CenterOf(glm::ivec2 cell) const { return _bounds.Min + (Vec2(cell) + 0.5f) * CELL_SIZE; }
     void Measure(std::span<const Shape> solids);
     void Paint(const Shape& shape, float margin, int part);
-    void KeepOnePart(std::optional<Vec3> origin);
+    void KeepOnePart(const std::optional<Vec3>& origin);
     std::vector<glm::ivec2> Flood(glm::ivec2 start, int part);
 
     Rect _bounds;

@@ -62,7 +62,7 @@ void ColliderGrid::ForgetChanges()
 ColliderGrid::Squares ColliderGrid::SquaresOf(const Rect& area)
 {
     const auto along = [](float value) {
-        const float square = value + SIDE / 2;
+        const float square = value + SIDE / 2.0f;
         return square > 0 ? static_cast<int>(std::min(square, SIDE - 1.0f)) : 0;
     };
     const Vec2 max = area.Max();

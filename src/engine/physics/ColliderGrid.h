@@ -80,7 +80,10 @@ private:
     static constexpr int SIDE = 64;
 
     static Squares SquaresOf(const Rect& area);
-    static std::size_t IndexOf(glm::ivec2 square) { return static_cast<std::size_t>(square.y * SIDE + square.x); }
+    static std::size_t IndexOf(glm::ivec2 square)
+    {
+        return static_cast<std::size_t>(square.y) * SIDE + static_cast<std::size_t>(square.x);
+    }
 
     template <class Visitor>
     static void ForEachSquare(const Squares& squares, const Visitor& visit)
@@ -96,7 +99,7 @@ private:
 
     std::vector<Entry> _entries;
     std::vector<std::uint32_t> _vacant;
-    std::vector<std::vector<std::uint32_t>> _squares{SIDE * SIDE};
+    std::vector<std::vector<std::uint32_t>> _squares{static_cast<std::size_t>(SIDE) * SIDE};
     std::uint64_t _lastSerial = 0;
 };
 

@@ -50,6 +50,7 @@ void Physics::PressAlong(Vec3 origin, Vec3 direction)
         return;
 
     const auto& components = pressed->Object().Components();
+    // NOLINTNEXTLINE(modernize-loop-convert): a handler may add components to the object.
     for (std::size_t i = 0; i < components.size(); ++i)
     {
         Component& component = *components[i];

@@ -73,6 +73,7 @@ void TriggerContacts::Tell(const Collider& listener, Collider& other, Hook hook)
 {
     const auto& components = listener.Object().Components();
     Log& log = listener.GetLog();
+    // NOLINTNEXTLINE(modernize-loop-convert): a handler may add components to the object.
     for (std::size_t i = 0; i < components.size(); ++i)
     {
         Component& component = *components[i];

@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 #include <fmt/format.h>
 
+#include <array>
 #include <stdexcept>
 
 namespace cellblock

@@ -11,7 +11,7 @@ namespace
 void Attribute(GLuint location, GLint size, GLenum type, bool normalized, std::size_t offset)
 {
     glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location, size, type, normalized, sizeof(MeshVertex), reinterpret_cast<void*>(offset));
+    glVertexAttribPointer(location, size, type, normalized, sizeof(MeshVertex), BufferOffset(offset));
 }
 
 template <class T>
@@ -50,8 +50,7 @@ void GpuMesh::Draw(MeshPass pass, int instances, DrawStats& stats) const
         return;
 
     glBindVertexArray(_layout);
-    glDrawElementsInstanced(GL_TRIANGLES, count, GL_UNSIGNED_INT, reinterpret_cast<void*>(first * sizeof(GLuint)),
-                            instances);
+    glDrawElementsInstanced(GL_TRIANGLES, count, GL_UNSIGNED_INT, BufferOffset(first * sizeof(GLuint)), instances);
     ++stats.DrawCalls;
     stats.Triangles += count / 3 * instances;
 }

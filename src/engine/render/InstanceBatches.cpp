@@ -3,6 +3,8 @@
 #include "engine/animation/Rig.h"
 #include "engine/render/GlProgram.h"
 
+#include <algorithm>
+
 namespace cellblock
 {
 

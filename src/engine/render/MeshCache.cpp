@@ -1,5 +1,7 @@
 #include "engine/render/MeshCache.h"
 
+#include <algorithm>
+
 namespace cellblock
 {
 

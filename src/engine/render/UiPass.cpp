@@ -96,7 +96,7 @@ bool IsWholeShape(const UiVertex& vertex)
 void Attribute(GLuint location, GLint size, std::size_t offset)
 {
     glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<void*>(offset));
+    glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, sizeof(UiVertex), BufferOffset(offset));
 }
 
 Mat4 Placement(const ShownElement& shown, const Camera* camera)
@@ -156,7 +156,7 @@ int UiPass::Draw(Engine& engine, bool inScene)
         const std::size_t end = i + 1 < _batches.size() ? _batches[i + 1].Start : _mesh.Vertices.size();
         SetUp(_batches[i], engine);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>((end - start) / 4 * 6), GL_UNSIGNED_INT,
-                       reinterpret_cast<void*>(start / 4 * 6 * sizeof(GLuint)));
+                       BufferOffset(start / 4 * 6 * sizeof(GLuint)));
     }
 
     glDisable(GL_SCISSOR_TEST);

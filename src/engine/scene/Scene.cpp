@@ -84,6 +84,7 @@ void Scene::Destroy(Component& component, float delay)
 
 void Scene::StartComponents()
 {
+    // NOLINTNEXTLINE(modernize-loop-convert): a starting component may make more, which start too.
     for (std::size_t i = 0; i < _toStart.size(); ++i)
     {
         if (_toStart[i].Alive.expired())
@@ -100,6 +101,7 @@ void Scene::StartComponents()
 
 void Scene::EndFrame(float deltaTime)
 {
+    // NOLINTNEXTLINE(modernize-loop-convert): a handler of the destruction may destroy more.
     for (std::size_t i = 0; i < _toDestroy.size(); ++i)
     {
         _toDestroy[i].Delay -= deltaTime;

@@ -173,6 +173,7 @@ Component& SceneObject::AddComponent(std::unique_ptr<Component> component)
 
 void SceneObject::ReportReparented()
 {
+    // NOLINTNEXTLINE(modernize-loop-convert): a handler may add components to the object.
     for (std::size_t i = 0; i < _components.size(); ++i)
         _components[i]->OnReparented();
 }
@@ -198,6 +199,7 @@ bool SceneObject::PropagateActive()
 
 void SceneObject::RefreshComponents()
 {
+    // NOLINTNEXTLINE(modernize-loop-convert): a handler may add components to the object.
     for (std::size_t i = 0; i < _components.size(); ++i)
         _components[i]->Refresh();
 

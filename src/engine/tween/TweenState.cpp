@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ranges>
 
 namespace cellblock
 {
@@ -73,6 +74,7 @@ void TweenState::Show(float t, Log& log)
     const float progress = Curve ? Curve->Evaluate(t) : Evaluate(Easing, t);
     if (Set)
         log.Guard([&] { Set(Shape ? Shape(*this, progress) : glm::mix(From, To, progress)); });
+    // NOLINTNEXTLINE(modernize-loop-convert): a part's callback may add parts to this sequence.
     for (std::size_t i = 0; i < Parts.size(); ++i)
         Parts[i]->Seek(progress * Duration - Parts[i]->Offset, log);
 }
@@ -80,9 +82,9 @@ void TweenState::Show(float t, Log& log)
 void TweenState::Rewind()
 {
     // Backwards, so that a value which several parts move ends at the start of the first.
-    for (auto part = Parts.rbegin(); part != Parts.rend(); ++part)
+    for (TweenState* part : std::views::reverse(Parts))
     {
-        TweenState& tween = **part;
+        TweenState& tween = *part;
         if (tween.HasEnded)
             continue;
         if (tween.HasStarted && tween.Set)

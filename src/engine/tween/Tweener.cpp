@@ -189,6 +189,7 @@ void Tweener::Advance(TweenClock clock, float seconds)
 {
     // Tweens that a callback makes wait for the next frame.
     ++_depth;
+    // NOLINTNEXTLINE(modernize-loop-convert): a callback may make tweens, which must wait.
     for (std::size_t i = 0, count = _live.size(); i < count; ++i)
     {
         TweenState& state = *_live[i];

@@ -4,6 +4,7 @@
 
 #include <bit>
 #include <charconv>
+#include <span>
 
 namespace cellblock
 {

@@ -1,5 +1,7 @@
 #include "engine/ui/UiMesh.h"
 
+#include <algorithm>
+
 namespace cellblock
 {
 

@@ -67,6 +67,7 @@ void UiSystem::UpdateLayout()
     _engine.GetLog().Guard([this] { OnLayout.Raise(); });
 
     // A layout that changes a size schedules the layouts that depend on it.
+    // NOLINTNEXTLINE(modernize-loop-convert): a layout may schedule more.
     for (std::size_t i = 0; i < _toArrange.size(); ++i)
         _engine.GetLog().Guard(Action(_toArrange[i]));
     _toArrange.clear();
@@ -159,7 +160,8 @@ void UiSystem::Drag(Vec2 point)
     if (view && view->CanScroll() &&
         std::abs(point.y - _pressPoint.y) > DRAG_THRESHOLD * _pressed.Root->Object().WorldScale().y)
     {
-        std::exchange(_pressed, {view, _pressed.Root}).Element->OnRelease(false);
+        if (UiElement* released = std::exchange(_pressed, {view, _pressed.Root}).Element)
+            released->OnRelease(false);
         view->OnPress(_pressPoint);
     }
     if (_pressed.Element)

@@ -66,12 +66,13 @@ Snapshot SaveSystem::SaveData() const
 
 void SaveSystem::Load()
 {
-    if (!HasSave())
+    const std::optional<std::string> saved = SavedText();
+    if (!saved)
         return;
 
     try
     {
-        _snapshot = Snapshot::Parse(*_preferences->GetString(KEY));
+        _snapshot = Snapshot::Parse(*saved);
         if (!IsWorthKeeping())
         {
             _snapshot = {};
@@ -94,12 +95,13 @@ void SaveSystem::Load()
 
 void SaveSystem::LoadPointsData()
 {
-    if (!HasSave())
+    const std::optional<std::string> saved = SavedText();
+    if (!saved)
         return;
 
     try
     {
-        const Snapshot stored = Snapshot::Parse(*_preferences->GetString(KEY));
+        const Snapshot stored = Snapshot::Parse(*saved);
         for (const PointData& data : stored.Points)
         {
             if (BasePointView* point = _pointsFactory->GetPoint(data.Id, data.Type, data.Region))
@@ -130,6 +132,11 @@ bool SaveSystem::HasSave()
     if (_projectSettings->ClearSaves && _preferences->HasKey(KEY))
         DeleteSave();
     return _preferences->HasKey(KEY);
+}
+
+std::optional<std::string> SaveSystem::SavedText()
+{
+    return HasSave() ? _preferences->GetString(KEY) : std::nullopt;
 }
 
 // The tutorial cannot resume before its first checkpoint, so such a game starts afresh.

@@ -6,6 +6,8 @@
 #include "game/core/save/ISaveSystem.h"
 
 #include <exception>
+#include <optional>
+#include <string>
 
 namespace cellblock
 {
@@ -44,6 +46,7 @@ public:
 
 private:
     bool HasSave();
+    std::optional<std::string> SavedText();
     bool IsWorthKeeping() const;
     void GiveUp(const std::exception& failure);
 

@@ -58,6 +58,7 @@ void GameProgressFactory::RemoveProgress(GameProgress& progress)
 
 void GameProgressFactory::Tick(float deltaTime)
 {
+    // NOLINTNEXTLINE(modernize-loop-convert): a completed progress's handlers may make or remove progresses.
     for (std::size_t i = 0; i < _progresses.size(); ++i)
         _progresses[i]->Tick(deltaTime);
 }

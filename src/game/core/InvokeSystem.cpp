@@ -37,6 +37,7 @@ void InvokeSystem::StartExternalInvoke(Action method, float time)
 
 void InvokeSystem::Tick(float deltaTime)
 {
+    // NOLINTNEXTLINE(modernize-loop-convert): a callback may ask for more calls.
     for (std::size_t i = 0; i < _invokeClasses.size(); ++i)
     {
         InvokeClass& call = _invokeClasses[i];
@@ -54,7 +55,11 @@ void InvokeSystem::ForceTick(float deltaTime)
 
     _externalInvokeClass->Time -= deltaTime;
     if (_externalInvokeClass->Time <= 0)
-        std::exchange(_externalInvokeClass, std::nullopt)->Callback();
+    {
+        const InvokeClass call = *std::move(_externalInvokeClass);
+        _externalInvokeClass.reset();
+        call.Callback();
+    }
 }
 
 } // namespace cellblock

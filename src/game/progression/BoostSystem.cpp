@@ -39,6 +39,7 @@ void BoostSystem::AddTutorialBoost(AdPlacement placement)
 
 void BoostSystem::Tick(float deltaTime)
 {
+    // NOLINTNEXTLINE(modernize-loop-convert): a boost's handlers may add or clear boosts.
     for (std::size_t i = 0; i < _boosts.size(); ++i)
     {
         const std::shared_ptr<Boost> boost = _boosts[i];

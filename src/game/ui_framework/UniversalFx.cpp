@@ -3,6 +3,8 @@
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/scene/References.h"
 
+#include <algorithm>
+
 namespace cellblock
 {
 

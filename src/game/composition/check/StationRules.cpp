@@ -64,9 +64,9 @@ void CheckRegistry(const CheckedLevel& level)
     bool isAfterArea = false;
     for (const BasePointView* station : level.All<BasePointView>())
     {
-        const bool isArea = dynamic_cast<const NewAreaPoint*>(station) != nullptr;
         level.Expect(level.StartsActive(station->Object()), *station,
                      "a station must start active, or it is never registered");
+        const bool isArea = dynamic_cast<const NewAreaPoint*>(station) != nullptr;
         level.Expect(isArea || !isAfterArea, *station, "the areas must come after all other stations");
         level.Expect(identities.emplace(station->Type(), station->ID()).second, *station,
                      "another station of this type has the same _globalId");

@@ -74,7 +74,7 @@ std::string GameTask::GetTaskText() const
 
 std::string GameTask::GetRewardIcon() const
 {
-    if (GetRewardImageStr().empty())
+    if (!_config.Reward || GetRewardImageStr().empty())
         return {};
     return fmt::format("<sprite name={}>+{}", EnumName(_config.Reward->Type),
                        _print.ToFormattedString(GetRewardCount()));

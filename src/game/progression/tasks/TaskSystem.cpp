@@ -66,6 +66,7 @@ GameTask* TaskSystem::GetTaskForUI() const
 
 void TaskSystem::OnTaskAction(GameEvents eventType, EventArgs parameters)
 {
+    // NOLINTNEXTLINE(modernize-loop-convert): a task's handlers may clear the list and start the next.
     for (std::size_t i = 0; i < _tasks.size(); ++i)
     {
         if (_tasks[i]->Type() == eventType)

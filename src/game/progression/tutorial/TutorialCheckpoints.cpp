@@ -25,7 +25,7 @@ SceneState SceneStateAt(GameFlag checkpoint)
 {
     const SceneState areasLocked{.Hidden = {SecondRoom, ExpandRoom1, ThirdRoom}};
     const SceneState cellsOnly = areasLocked + SceneState{.Hidden = {BlockBuyPoint, PlayerUpgrade, RoomUpgrade}};
-    const SceneState newGame = cellsOnly + SceneState{.Hidden = {SecondSingleCell, ThirdSingleCell}};
+    SceneState newGame = cellsOnly + SceneState{.Hidden = {SecondSingleCell, ThirdSingleCell}};
     const SceneState firstCells =
         cellsOnly + SceneState{.Shown = {FirstCell, SecondSingleCell, CashRegister}, .FlagsSet = {ContinueGame}};
     const SceneState slowPace{.FlagsSet = {LowPrisonerSpawn, AddSomePrisoners}, .FlagsRemoved = {SpawnForTutorial}};
@@ -34,9 +34,9 @@ SceneState SceneStateAt(GameFlag checkpoint)
         .Shown = {FirstCell, RoomUpgrade, BlockBuyPoint, CashRegister, SecondSingleCell, ThirdSingleCell},
         .FlagsSet = {ContinueGame, CanSpawnPrisoner1, NormalPrisonerSpawn},
         .FlagsRemoved = {SpawnForTutorial}};
-    const SceneState beforeSkills = roomRuns + areasLocked + SceneState{.Hidden = {PlayerUpgrade}};
+    SceneState beforeSkills = roomRuns + areasLocked + SceneState{.Hidden = {PlayerUpgrade}};
     const SceneState wholeRoom = roomRuns + SceneState{.Shown = {PlayerUpgrade}};
-    const SceneState garageNext = wholeRoom + SceneState{.Hidden = {ExpandRoom1, ThirdRoom}};
+    SceneState garageNext = wholeRoom + SceneState{.Hidden = {ExpandRoom1, ThirdRoom}};
 
     switch (checkpoint)
     {

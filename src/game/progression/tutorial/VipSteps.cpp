@@ -38,8 +38,12 @@ void TutorialSteps::SeatAngryPrisoner()
     const UnitFactory::Units& units = _units->GetAllUnit();
     const auto inmate = std::ranges::find(units, cell, &AIUnit::CurrentCell);
     AIUnit* unit = inmate == units.end() ? nullptr : *inmate;
-    if (!unit && (unit = _units->SpawnCellTutorialPrisoner(cell->Object(), *cell)))
-        unit->TutorialMoveToCell(*cell);
+    if (!unit)
+    {
+        unit = _units->SpawnCellTutorialPrisoner(cell->Object(), *cell);
+        if (unit)
+            unit->TutorialMoveToCell(*cell);
+    }
 
     _sceneData->AggressiveView1()->Init();
     if (unit && unit->EmojiState() != EmotionState::Angry)

@@ -31,10 +31,10 @@ void InteractiveView::Unsubscribe(const Tracked& listener)
     OnPlayerExit.RemoveAll(&listener);
 }
 
-void InteractiveView::SetText(std::string text)
+void InteractiveView::SetText(std::string_view text)
 {
     if (_text)
-        _text->SetText(std::move(text));
+        _text->SetText(text);
 }
 
 void InteractiveView::Show()

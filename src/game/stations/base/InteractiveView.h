@@ -3,7 +3,7 @@
 #include "engine/base/Event.h"
 #include "game/core/BaseView.h"
 
-#include <string>
+#include <string_view>
 
 namespace cellblock
 {
@@ -31,7 +31,7 @@ public:
     /// Takes a listener off all of the zone's events.
     void Unsubscribe(const Tracked& listener);
 
-    void SetText(std::string text);
+    void SetText(std::string_view text);
 
     /// Switch the text, the outline and the collider; the object stays as it is.
     void Show();

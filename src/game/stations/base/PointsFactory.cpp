@@ -81,8 +81,8 @@ void PointsFactory::ShowNextPoint(InteractiveView* zone)
 
 void PointsFactory::Tick(float deltaTime)
 {
-    for (std::size_t i = 0; i < _points.size(); ++i)
-        _points[i]->Tick(deltaTime);
+    for (BasePointView* point : _points)
+        point->Tick(deltaTime);
 }
 
 void PointsFactory::UpdatePoints()

@@ -54,6 +54,7 @@ void CollectableItemsFactory::Init()
 
 void CollectableItemsFactory::Tick(float deltaTime)
 {
+    // NOLINTNEXTLINE(modernize-loop-convert): a handler of a stop may spawn or remove items.
     for (std::size_t i = 0; i < _items.size(); ++i)
         _items[i]->Tick(deltaTime);
 }

@@ -246,6 +246,9 @@ private:
     /// A time in the cell, less what the upgrades save.
     float Shortened(float seconds) const;
     bool IsRoom3TutorialRunning() const;
+
+    /// The countdown of one who is set up as a prisoner; it is a fault to ask before.
+    Countdown& GetCountdown();
     void UpdateIncomeTimer();
     void PlayProgress();
     void OnCountdownFinished();

@@ -50,7 +50,7 @@ void AIUnit::OnCountdownSecond(int value)
 
     _life.AwaitsResource = true;
     _life.Judge->RequestResource();
-    _countdown->Pause();
+    GetCountdown().Pause();
     Report(GameEvents::GotDecision);
 }
 
@@ -61,7 +61,7 @@ void AIUnit::JudgeProgressResume()
         return;
 
     _life.Judge->HideBubble();
-    _countdown->Play();
+    GetCountdown().Play();
 }
 
 void AIUnit::FinishJudgement()

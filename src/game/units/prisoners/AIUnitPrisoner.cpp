@@ -18,6 +18,8 @@
 #include "game/ui_framework/FxFactory.h"
 #include "game/units/player/PlayerView.h"
 
+#include <stdexcept>
+
 namespace cellblock
 {
 
@@ -130,7 +132,7 @@ void AIUnit::TutorialMoveToCell(BasePrisonCell& cell)
         return;
 
     cell.CountPrisoner();
-    _countdown->ShowValue(TUTORIAL_COUNTDOWN);
+    GetCountdown().ShowValue(TUTORIAL_COUNTDOWN);
     _interRepeatSystem->ShowInter(AdPlacement::PrisonerInJail);
 }
 
@@ -159,7 +161,7 @@ void AIUnit::TakeCellPose(const PrisonerSeatView& seat)
     {
         const std::array poses{std::pair{UnitState::Lie, &seat.Lie()}, std::pair{UnitState::PushUp, &seat.PushUp()},
                                std::pair{UnitState::Cry, &seat.Cry()}};
-        const auto [state, place] = _random->RandomValue(poses);
+        const auto& [state, place] = poses[static_cast<std::size_t>(_random->Range(0, static_cast<int>(poses.size())))];
         Teleport(place->Position(), place->LocalRotation());
         SetState(state);
     }
@@ -210,15 +212,22 @@ bool AIUnit::IsRoom3TutorialRunning() const
     return _flags->Has(GameFlag::Room3Tutorial) && !_flags->Has(GameFlag::Room3TutorialFinished);
 }
 
+Countdown& AIUnit::GetCountdown()
+{
+    if (!_countdown)
+        throw std::logic_error("a unit that is not set up as a prisoner has no countdown");
+    return *_countdown;
+}
+
 void AIUnit::UpdateIncomeTimer()
 {
-    _countdown->Set(CellTime());
+    GetCountdown().Set(CellTime());
 }
 
 void AIUnit::PlayProgress()
 {
     UpdateIncomeTimer();
-    _countdown->Play();
+    GetCountdown().Play();
 }
 
 void AIUnit::OnCountdownFinished()
