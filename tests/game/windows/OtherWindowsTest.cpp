@@ -30,11 +30,37 @@ namespace cellblock
 namespace
 {
 
-using OtherWindowsTest = InterfaceTest;
-
 /// Tall and wide phones, a tablet, a landscape window, and a phone with a notch and a home bar.
 const Screen SCREENS[] = {Screen{{540, 1170}}, Screen{{720, 1280}}, Screen{{768, 1024}}, Screen{{1280, 720}},
                           Screen{{540, 1170}, {0, 40, 0, 70}}};
+
+class OtherWindowsTest : public InterfaceTest
+{
+protected:
+    using Expectation = std::function<void(const BaseWindow&)>;
+
+    /// Opens a window, holds the expectation against it once it has settled, and closes it.
+    using Check = std::function<void(BaseWindow&, WindowArgs)>;
+
+    /// On each screen in turn, holds the expectation against the HUD and against the windows that `checkAll` checks.
+    void OnEveryScreen(const Expectation& expect, const std::function<void(const Check&)>& checkAll)
+    {
+        const Check check = [&](BaseWindow& window, WindowArgs list) {
+            window.Open(list);
+            Run(SETTLE);
+            expect(window);
+            window.Close();
+        };
+        for (const Screen& screen : SCREENS)
+        {
+            SCOPED_TRACE(screen.Size.x);
+            GetEngine().GetScreen() = screen;
+            Run(SETTLE);
+            expect(Window<GameWindow>());
+            checkAll(check);
+        }
+    }
+};
 
 TEST_F(OtherWindowsTest, LoadingProgressIsTruncated)
 {
@@ -125,25 +151,13 @@ TEST_F(OtherWindowsTest, EveryButtonIsInReachWithinTheSafeAreaOfEveryScreen)
     Get<GameFlags>().Set(GameFlag::FirstTask);
     for (const auto& boost : Get<BoostSystem>().Boosts())
         boost->SetReady();
-    for (const Screen& screen : SCREENS)
-    {
-        SCOPED_TRACE(screen.Size.x);
-        GetEngine().GetScreen() = screen;
-        Run(SETTLE);
-        expectInReach(Window<GameWindow>());
-
-        const auto check = [&](BaseWindow& window, WindowArgs list = {}) {
-            window.Open(list);
-            Run(SETTLE);
-            expectInReach(window);
-            window.Close();
-        };
+    OnEveryScreen(expectInReach, [this](const Check& check) {
         check(Window<UpgradePoliceWindow>(), {1});
         check(Window<RewardWindow>(), {RewardWindowData{}});
-        check(Window<SkillsWindow>());
-        check(Window<GameSettingsWindow>());
-        check(Window<PrivacyPolicyWindow>());
-    }
+        check(Window<SkillsWindow>(), {});
+        check(Window<GameSettingsWindow>(), {});
+        check(Window<PrivacyPolicyWindow>(), {});
+    });
 }
 
 TEST_F(OtherWindowsTest, EveryLabelStaysReadableWithinTheSafeAreaWithTheLargestNumbers)
@@ -202,29 +216,17 @@ TEST_F(OtherWindowsTest, EveryLabelStaysReadableWithinTheSafeAreaWithTheLargestN
         {.Placement = AdPlacement::VIPPrisoner, .AdReward = REWARD, .IconName = "Prisoner_Brute"},
         {.Placement = AdPlacement::BoostPrisoner, .SubTitle = "VIP prisoners Increase your Income X2 for 180 seconds"},
     };
-    for (const Screen& screen : SCREENS)
-    {
-        SCOPED_TRACE(screen.Size.x);
-        GetEngine().GetScreen() = screen;
-        Run(SETTLE);
-        expectReadable(Window<GameWindow>());
-
-        const auto check = [&](BaseWindow& window, WindowArgs list = {}) {
-            window.Open(list);
-            Run(SETTLE);
-            expectReadable(window);
-            window.Close();
-        };
+    OnEveryScreen(expectReadable, [&](const Check& check) {
         for (int room = 0; room <= 4; ++room)
             check(Window<UpgradePoliceWindow>(), {room});
         for (const RewardWindowData& data : rewards)
             check(Window<RewardWindow>(), {data});
-        check(Window<SkillsWindow>());
-        check(Window<TaskListWindow>());
-        check(Window<SwatWindow>());
-        check(Window<GameSettingsWindow>());
-        check(Window<PrivacyPolicyWindow>());
-        check(Window<NoConnectionWindow>());
+        check(Window<SkillsWindow>(), {});
+        check(Window<TaskListWindow>(), {});
+        check(Window<SwatWindow>(), {});
+        check(Window<GameSettingsWindow>(), {});
+        check(Window<PrivacyPolicyWindow>(), {});
+        check(Window<NoConnectionWindow>(), {});
         check(Window<VictoryWindow>(), {REWARD});
 
         auto& hint = Window<TutorialWindow>();
@@ -232,7 +234,7 @@ TEST_F(OtherWindowsTest, EveryLabelStaysReadableWithinTheSafeAreaWithTheLargestN
         Run(SETTLE);
         expectReadable(hint);
         hint.Close();
-    }
+    });
 }
 
 } // namespace
