@@ -1,6 +1,8 @@
 #include "engine/data/ContentError.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/DrawnShapes.h"
 #include "engine/graphics/FollowCamera.h"
+#include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/Model.h"
 #include "engine/graphics/Palette.h"
 #include "engine/graphics/ParticleSystem.h"
@@ -146,6 +148,41 @@ TEST_F(GraphicsTest, ABurstEndsByItselfAndAStoppedLoopDiesOut)
     EXPECT_EQ(Alive(*systems[1]), 5u);
     Run(0.5f);
     EXPECT_EQ(Alive(*systems[1]), 0u);
+}
+
+TEST_F(GraphicsTest, DrawnShapesKeepTheOutlineOfUprightPartsAndBoxInTiltedOnes)
+{
+    // Each part stands on an object at (1, 0, 2) that is turned a quarter round. Round parts are drawn as polygons
+    // that reach a little less far than their radius between corners.
+    struct Case
+    {
+        const char* Part;
+        Shape Expected;
+    };
+    const Case cases[] = {
+        {R"({"box": [0.4, 0.2, 0.1], "at": [0, 0.1, 0]})", {{1, 0.1f, 2}, {0.2f, 0.1f, 0.05f}, 0, {0, -1}}},
+        {R"({"box": [0.4, 0.2, 0.1], "round": 0.02, "at": [0, 0.1, 0]})",
+         {{1, 0.1f, 2}, {0.18f, 0.08f, 0.03f}, 0.02f, {0, -1}}},
+        {R"({"rod": [0.1, 0, 0.3, 0, 0, 0, 0]})", {{1, 0.15f, 2}, {0, 0.05f, 0}, 0.1f, {0, -1}}},
+        {R"({"sphere": [0.2, 0.05, 0.2], "at": [0.5, 0.3, 0]})", {{1, 0.3f, 1.5f}, {0, -0.15f, 0}, 0.2f, {0, -1}}},
+        {R"({"box": [0.4, 0.2, 0.1], "turn": [0, 0, 90]})", {{1, 0, 2}, {0.05f, 0.2f, 0.1f}, 0, {1, 0}}},
+    };
+    for (const auto& [part, expected] : cases)
+    {
+        SceneObject& thing = Spawn(R"({"position": [1, 0, 2], "rotation": [0, 90, 0],
+                                       "components": {"MeshRenderer": {}}})");
+        const Model model(DataNode::Parse("m.json", std::string(R"({"parts": [)") + part + "]}"), _content);
+        thing.GetComponent<MeshRenderer>()->Mesh = &model;
+
+        const std::vector<Shape> shapes = DrawnShapes(*thing.GetComponent<MeshRenderer>());
+        ASSERT_EQ(shapes.size(), 1U) << part;
+        const Shape& shape = shapes[0];
+        EXPECT_THAT(shape.Center, IsNear(expected.Center, 5e-3f)) << part;
+        EXPECT_THAT(shape.HalfSize, IsNear(expected.HalfSize, 5e-3f)) << part;
+        EXPECT_NEAR(shape.Radius, expected.Radius, 5e-3f) << part;
+        EXPECT_NEAR(std::abs(glm::dot(shape.Right, expected.Right)), 1, 1e-3f) << part;
+        EXPECT_NEAR(shape.Top(), expected.Top(), 5e-3f) << part;
+    }
 }
 
 } // namespace cellblock
