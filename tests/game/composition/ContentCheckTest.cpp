@@ -60,7 +60,7 @@ const Mistake MISTAKES[] = {
     {ROOM1, R"("CellType1": { "_globalId": 2)", R"("CellType1": { "_globalId": 1)", "Cell2: .*same _globalId"},
     {ROOM1, R"("name": "SecondCells",)", R"("name": "SecondCells", "active": false,)", "must start active"},
     {ROOM1, R"("PrisonerSeatsPoint": {)", R"("PrisonerSeatsPoint": { "PointId": 99,)", "Seats: .*cannot be for sale"},
-    {COUNTER, R"("Chair", "position": [0.42,)", R"("Chair", "position": [5,)", "inside the counter's zone"},
+    {COUNTER, R"("Chair", "position": [0.37,)", R"("Chair", "position": [5,)", "inside the counter's zone"},
     {COUNTER, R"({ "name": "Tray",)",
      R"({ "name": "Seat2", "components": { "VisitorSeatView": { "_pos": "Seat/Counter/Chair" } } },
       { "name": "Tray",)",
@@ -72,6 +72,10 @@ const Mistake MISTAKES[] = {
     {"templates/ui/windows/upgrades.json", R"(Sheet/Room2")", R"(Sheet/Room3")", "_copsClerk: .*_rooms2"},
     {"templates/ui/windows/hud.json", R"("BlockBuyPoint")", R"("None")", "skills button needs a BlockBuyPoint"},
     {"templates/units/ai_unit.json", R"("layer": 9)", R"("layer": 0)", "ai_unit.json: Unit: .*layer 9"},
+    {"templates/stations/street_door.json", R"("size": [0.9, 0.4, 0.06])", R"("size": [0.9, 0.4, 0.14])",
+     "StreetDoor/Threshold: the collider reaches beyond what is drawn, at \\(3\\.[0-9]+, -0\\.0[4-7]\\)"},
+    {"templates/stations/register.json", R"("BoxCollider": { "center": [0, 0.1, 0], "size": [0.66, 0.2, 0.24] })",
+     R"("BoxCollider": { "center": [0, 0.1, 0], "size": [0.86, 0.2, 0.24] })", "Register: the collider reaches beyond"},
     {"templates/stations/item.json", R"("CollectableItem")", R"("Collectible")", "item.json: .*unknown component"},
 };
 

@@ -46,6 +46,9 @@ struct CheckedLevel
 /// Tests what the stations need of each other and of the balance.
 void CheckStations(const CheckedLevel& level);
 
+/// Tests that what is solid is drawn: no collider that stops the officer reaches beyond the things shown.
+void CheckSolids(const CheckedLevel& level);
+
 /// Tests that the level has what its tutorial and its tasks lead to, and that the areas open in time with them.
 void CheckProgression(const CheckedLevel& level);
 

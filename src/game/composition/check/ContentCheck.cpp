@@ -77,6 +77,7 @@ void CheckContent(Content& content, const GameConfigs& configs)
             level.Expect(levelIds.insert(view->Id()).second, *view, "another level has the same _id");
             CheckStations(level);
             CheckProgression(level);
+            CheckSolids(level);
         }
     }
 
