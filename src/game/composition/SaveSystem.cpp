@@ -6,6 +6,7 @@
 #include "game/core/GameParamFactory.h"
 #include "game/core/GameProgressFactory.h"
 #include "game/core/GameSystem.h"
+#include "game/core/InvokeSystem.h"
 #include "game/core/LoadingSystem.h"
 #include "game/core/ProjectSettings.h"
 #include "game/progression/UpgradePlayerSystem.h"
@@ -187,7 +188,7 @@ void SaveSystem::ApplyFlagsAndParams()
     }
 }
 
-// Said once the loading window is down, where the player can read it.
+// Said once the loading window has gone, where the player can read it.
 void SaveSystem::TellWhenPlayBegins(std::string message)
 {
     _messageAtPlay = std::move(message);
@@ -196,8 +197,9 @@ void SaveSystem::TellWhenPlayBegins(std::string message)
 
 void SaveSystem::OnLoadedGame()
 {
+    constexpr float WINDOW_CLOSE_TIME = 1;
     _loading->OnLoadedGame.Remove(this, &SaveSystem::OnLoadedGame);
-    _uiFactory->SpawnMessage(_messageAtPlay);
+    _invoke->StartInvoke({this, [this] { _uiFactory->SpawnMessage(_messageAtPlay); }}, WINDOW_CLOSE_TIME);
 }
 
 } // namespace cellblock

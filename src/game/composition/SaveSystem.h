@@ -17,6 +17,7 @@ class GameFlags;
 class GameParamFactory;
 class GameProgressFactory;
 class IPreferences;
+class InvokeSystem;
 class LoadingSystem;
 class PointsFactory;
 class TaskSystem;
@@ -68,6 +69,7 @@ private:
     Inject<TaskSystem> _tasks{this};
     Inject<UIFactory> _uiFactory{this};
     Inject<LoadingSystem> _loading{this};
+    Inject<InvokeSystem> _invoke{this};
 
     /// What was loaded; empty for a new game.
     Snapshot _snapshot;

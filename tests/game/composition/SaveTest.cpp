@@ -146,6 +146,7 @@ TEST_F(SaveTest, ADamagedSaveComesBackFromTheCopyBeforeItAndSaysSo)
         _devices.Preferences.SetString(SaveSystem::KEY, HAND_WRITTEN);
         _devices.Preferences.Flush();
         StartFrom(document);
+        Run(1.1f);
 
         EXPECT_EQ(Get<GameSystem>().Soft().Value(), 150);
         EXPECT_TRUE(FourthCell().IsBought());
@@ -173,6 +174,7 @@ TEST_F(SaveTest, ANewGameStartsOnlyWhenNoCopyLoadsAndKeepsThemAll)
         _devices.Preferences.KeepCopy();
         StartFrom(document);
         ExpectNewGame();
+        Run(1.1f);
         EXPECT_THAT(Toasts(), ElementsAre("Your saves were damaged: a new game begins"));
         EXPECT_EQ(_devices.Preferences.SetAsideCopies().at(0).at(SaveSystem::KEY), document);
         EXPECT_EQ(_devices.Preferences.SetAsideCopies().at(1).at(SaveSystem::KEY), "{");
