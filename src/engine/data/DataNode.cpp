@@ -109,14 +109,17 @@ bool DataNode::AsBool() const
 
 int DataNode::AsInt() const
 {
-    Expect(_value->is_number_integer() && std::abs(_value->get<double>()) <= std::numeric_limits<int>::max(),
-           "a whole number");
+    Expect(_value->is_number_integer(), "a whole number");
+    if (std::abs(_value->get<double>()) > std::numeric_limits<int>::max())
+        Fail(fmt::format("{} is out of range", _value->dump()));
     return _value->get<int>();
 }
 
 double DataNode::AsNumber() const
 {
-    Expect(IsNumber() && std::abs(_value->get<double>()) <= std::numeric_limits<float>::max(), "a number");
+    Expect(IsNumber(), "a number");
+    if (std::abs(_value->get<double>()) > std::numeric_limits<float>::max())
+        Fail(fmt::format("{} is out of range", _value->dump()));
     return _value->get<double>();
 }
 

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <system_error>
 
 namespace cellblock
@@ -29,6 +30,22 @@ void FileHandle::Write(std::string_view bytes)
         const ssize_t written = write(_descriptor, bytes.data(), bytes.size());
         if (written >= 0)
             bytes.remove_prefix(static_cast<std::size_t>(written));
+        else if (errno != EINTR)
+            Fail();
+    }
+}
+
+std::string FileHandle::ReadAll()
+{
+    std::string bytes;
+    char buffer[BUFSIZ];
+    for (;;)
+    {
+        const ssize_t read = ::read(_descriptor, buffer, sizeof(buffer));
+        if (read > 0)
+            bytes.append(buffer, static_cast<std::size_t>(read));
+        else if (read == 0)
+            return bytes;
         else if (errno != EINTR)
             Fail();
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 namespace cellblock
@@ -17,6 +18,7 @@ public:
     ~FileHandle();
 
     void Write(std::string_view bytes);
+    std::string ReadAll();
     void Sync();
 
     /// False if someone else holds the lock. It ends with this handle, or with the process.

@@ -4,9 +4,8 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <cerrno>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <utility>
 
 namespace cellblock
@@ -17,13 +16,54 @@ namespace fs = std::filesystem;
 namespace
 {
 
-constexpr std::string_view CURRENT_FILE = "preferences.json";
-constexpr std::string_view PREVIOUS_FILE = "preferences.previous.json";
+constexpr std::size_t CURRENT = 0;
+constexpr std::size_t PREVIOUS = 1;
 constexpr std::string_view NEXT_FILE = "preferences.next.json";
-constexpr std::string_view COPY_FILE = "preferences.wiped.json";
+constexpr std::string_view PROBE_FILE = "preferences.probe";
 constexpr std::string_view LOCK_FILE = "lock";
 
+/// The whole file, or nothing if there is none. A file that is there but cannot be read stops the game, which must not
+/// take it for a missing or damaged one and write over it.
+std::optional<std::string> ReadIfAny(const fs::path& file)
+{
+    const auto refuse = [&file](std::string_view reason) {
+        return std::runtime_error(
+            fmt::format("the saved game {} cannot be read: {}. It was left as it is.", file.string(), reason));
+    };
+    try
+    {
+        const fs::file_status status = fs::status(file);
+        if (!fs::exists(status))
+            return std::nullopt;
+        if (fs::is_directory(status))
+            throw refuse("it is a folder");
+        if (!fs::is_regular_file(status))
+            throw refuse("it is not a plain file");
+        return FileHandle(file, O_RDONLY).ReadAll();
+    }
+    catch (const std::system_error& error)
+    {
+        throw refuse(error.code().message());
+    }
+}
+
+/// In a few words for the player.
+std::string Reason(const std::system_error& error, const fs::path& folder)
+{
+    const int code = error.code().value();
+    if (code == ENOSPC || code == EDQUOT)
+        return "the disk is full";
+    if (code == EACCES || code == EPERM || code == EROFS)
+        return fmt::format("the folder {} cannot be written", folder.string());
+    if (code == EISDIR)
+        return "a folder stands where its file should be";
+    return error.code().message();
+}
+
 } // namespace
+
+const std::array<std::string_view, 3> FilePreferences::COPIES = {"preferences.json", "preferences.previous.json",
+                                                                 "preferences.wiped.json"};
 
 FilePreferences::FilePreferences(const fs::path& folder, Log& log) : _folder(folder), _log(log)
 {
@@ -33,11 +73,20 @@ FilePreferences::FilePreferences(const fs::path& folder, Log& log) : _folder(fol
         if (!_lock.emplace(folder / LOCK_FILE, O_RDWR | O_CREAT).TryLock())
             throw std::runtime_error(fmt::format("another copy of the game is using {}", folder.string()));
 
-        const FileHandle probe(folder / NEXT_FILE, O_WRONLY | O_CREAT);
-        fs::remove(folder / NEXT_FILE);
-        // What was loaded is on the disk, whichever file it came from, and is what the next start loads again.
-        if (TryLoad(folder / CURRENT_FILE) || TryLoad(folder / PREVIOUS_FILE))
-            _flushed = _values;
+        // Every copy is read before any file is changed.
+        const std::optional<std::string> next = ReadIfAny(folder / NEXT_FILE);
+        for (std::size_t copy = 0; copy < COPIES.size(); ++copy)
+            ReadIfAny(File(copy));
+
+        const FileHandle probe(folder / PROBE_FILE, O_WRONLY | O_CREAT);
+        fs::remove(folder / PROBE_FILE);
+
+        FinishInterruptedFlush(next);
+        for (std::size_t copy = 0; copy < COPIES.size() && !_inUse; ++copy)
+        {
+            if (const std::optional<std::string> text = ReadIfAny(File(copy)))
+                LoadFrom(copy, *text);
+        }
     }
     catch (const std::system_error& error)
     {
@@ -49,28 +98,50 @@ FilePreferences::FilePreferences(const fs::path& folder, Log& log) : _folder(fol
 void FilePreferences::Flush()
 {
     if (_values == _flushed)
+    {
+        _flushProblem.reset();
         return;
+    }
 
     try
     {
         WriteTo(_folder / NEXT_FILE);
-        if (fs::exists(_folder / CURRENT_FILE))
-            fs::rename(_folder / CURRENT_FILE, _folder / PREVIOUS_FILE);
-        fs::rename(_folder / NEXT_FILE, _folder / CURRENT_FILE);
+        if (fs::exists(File(CURRENT)))
+            fs::rename(File(CURRENT), File(PREVIOUS));
+        fs::rename(_folder / NEXT_FILE, File(CURRENT));
         FileHandle(_folder, O_RDONLY | O_DIRECTORY).Sync();
         _flushed = _values;
-        _isFailing = false;
+        _flushProblem.reset();
+        _inUse = CURRENT;
     }
     catch (const std::system_error& error)
     {
-        if (!std::exchange(_isFailing, true))
-            _log.Error(fmt::format("The game cannot be saved: {}", error.what()));
+        _flushProblem = Reason(error, _folder);
     }
 }
 
 void FilePreferences::KeepCopy()
 {
-    _log.Guard([this] { WriteTo(_folder / COPY_FILE); });
+    if (!_values.empty())
+        _log.Guard([this] { WriteTo(File(COPIES.size() - 1)); });
+}
+
+bool FilePreferences::FallBack()
+{
+    const std::size_t first = _inUse ? *_inUse + 1 : COPIES.size();
+    if (_inUse)
+        _log.Guard([this] { SetAside(File(*std::exchange(_inUse, std::nullopt))); });
+    _values.clear();
+    _flushed.clear();
+
+    for (std::size_t copy = first; copy < COPIES.size() && !_inUse; ++copy)
+    {
+        _log.Guard([&] {
+            if (const std::optional<std::string> text = ReadIfAny(File(copy)))
+                LoadFrom(copy, *text);
+        });
+    }
+    return _inUse.has_value();
 }
 
 fs::path FilePreferences::DefaultFolder(std::string_view application)
@@ -90,23 +161,57 @@ std::optional<FilePreferences::Values> FilePreferences::Parse(std::string_view t
     return document.get<Values>();
 }
 
-bool FilePreferences::TryLoad(const fs::path& file)
+// A flush writes the next file whole and then renames. Killed after the writing, it leaves the newest save in the next
+// file; killed before, a file cut short, which is dropped.
+void FilePreferences::FinishInterruptedFlush(const std::optional<std::string>& next)
 {
-    if (!fs::exists(file))
-        return false;
+    if (!next)
+        return;
 
-    std::ostringstream text;
-    text << std::ifstream(file, std::ios::binary).rdbuf();
-    if (std::optional<Values> values = Parse(text.str()))
+    const bool hasCurrent = fs::exists(File(CURRENT));
+    if (!Parse(*next))
     {
-        _values = std::move(*values);
-        return true;
+        if (hasCurrent)
+            fs::remove(_folder / NEXT_FILE);
+        else
+            SetAside(_folder / NEXT_FILE);
+        return;
     }
 
-    const fs::path aside = file.string() + ".damaged";
-    fs::rename(file, aside);
-    _log.Warning(fmt::format("{} is damaged and was set aside as {}", file.string(), aside.filename().string()));
-    return false;
+    if (hasCurrent)
+        fs::rename(File(CURRENT), File(PREVIOUS));
+    fs::rename(_folder / NEXT_FILE, File(CURRENT));
+    _log.Warning(fmt::format("The last save was found in {} and is used", NEXT_FILE));
+}
+
+bool FilePreferences::LoadFrom(std::size_t copy, std::string_view text)
+{
+    std::optional<Values> values = Parse(text);
+    if (!values)
+    {
+        SetAside(File(copy));
+        return false;
+    }
+    _values = std::move(*values);
+    _flushed = _values;
+    _inUse = copy;
+    return true;
+}
+
+void FilePreferences::SetAside(const fs::path& file)
+{
+    ++_setAsideCount;
+    for (int number = 1;; ++number)
+    {
+        const fs::path aside =
+            fmt::format("{}{}.damaged", file.string(), number == 1 ? "" : fmt::format(".{}", number));
+        if (fs::exists(aside))
+            continue;
+
+        fs::rename(file, aside);
+        _log.Warning(fmt::format("{} is damaged and was set aside as {}", file.string(), aside.filename().string()));
+        return;
+    }
 }
 
 void FilePreferences::WriteTo(const fs::path& file) const

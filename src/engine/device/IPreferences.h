@@ -16,10 +16,24 @@ public:
     virtual std::optional<std::string> GetString(const std::string& key) const = 0;
     virtual void SetString(const std::string& key, std::string value) = 0;
     virtual void DeleteAll() = 0;
+
+    /// A flush that fails keeps what was stored before, and says why in FlushProblem.
     virtual void Flush() = 0;
 
-    /// Keeps a copy of the store as it is now, for someone to look into after it has been wiped.
+    /// Why the last flush could not store the changes, in a few words for the player; nothing once one has.
+    virtual std::optional<std::string> FlushProblem() const = 0;
+
+    /// Keeps a copy of the store as it is now, for someone to look into after it has been wiped. An empty store
+    /// keeps nothing, so that it cannot take the place of a copy worth having.
     virtual void KeepCopy() = 0;
+
+    /// For a store whose content the game could not use: sets the copy in use aside, where nothing overwrites it,
+    /// and goes back to the newest older copy. False, with the store left empty, when there is none.
+    virtual bool FallBack() = 0;
+
+    /// How many copies have been set aside as damaged since the store was opened, by FallBack or because they were
+    /// no store at all.
+    virtual int SetAsideCount() const = 0;
 
     bool HasKey(const std::string& key) const { return GetString(key).has_value(); }
     int GetInt(const std::string& key, int fallback = 0) const;

@@ -1,5 +1,7 @@
 #include "engine/device/MemoryPreferences.h"
 
+#include <utility>
+
 namespace cellblock
 {
 
@@ -7,6 +9,37 @@ std::optional<std::string> MemoryPreferences::GetString(const std::string& key) 
 {
     const auto entry = _values.find(key);
     return entry == _values.end() ? std::nullopt : std::optional(entry->second);
+}
+
+void MemoryPreferences::Flush()
+{
+    _flushProblem = FailsFlushes;
+    if (_flushProblem || _values == _flushed)
+        return;
+    _previous = std::exchange(_flushed, _values);
+}
+
+void MemoryPreferences::KeepCopy()
+{
+    if (!_values.empty())
+        _copy = _values;
+}
+
+bool MemoryPreferences::FallBack()
+{
+    ++_setAsideCount;
+    _setAside.push_back(std::exchange(_values, {}));
+    for (Values* older : {&_previous, &_copy})
+    {
+        if (!older->empty())
+        {
+            _values = _flushed = std::exchange(*older, {});
+            return true;
+        }
+    }
+    _values.clear();
+    _flushed.clear();
+    return false;
 }
 
 } // namespace cellblock

@@ -3,31 +3,44 @@
 #include "engine/device/IPreferences.h"
 
 #include <map>
+#include <vector>
 
 namespace cellblock
 {
 
-/// A store that lives in memory only. Like a real one, it loses in a crash what was not flushed.
+/// A store that lives in memory only. Like a real one, it loses in a crash what was not flushed, and keeps the copy it
+/// flushed before the last one.
 class MemoryPreferences : public IPreferences
 {
 public:
     using Values = std::map<std::string, std::string>;
 
+    /// While set, every flush fails for this reason.
+    std::optional<std::string> FailsFlushes;
+
     std::optional<std::string> GetString(const std::string& key) const override;
     void SetString(const std::string& key, std::string value) override { _values[key] = std::move(value); }
     void DeleteAll() override { _values.clear(); }
-    void Flush() override { _flushed = _values; }
-    void KeepCopy() override { _copy = _values; }
+    void Flush() override;
+    std::optional<std::string> FlushProblem() const override { return _flushProblem; }
+    void KeepCopy() override;
+    bool FallBack() override;
+    int SetAsideCount() const override { return _setAsideCount; }
 
     void DropUnflushed() { _values = _flushed; }
     const Values& KeptCopy() const { return _copy; }
+    const std::vector<Values>& SetAsideCopies() const { return _setAside; }
 
 protected:
     Values _values;
     Values _flushed;
+    std::optional<std::string> _flushProblem;
+    int _setAsideCount = 0;
 
 private:
+    Values _previous;
     Values _copy;
+    std::vector<Values> _setAside;
 };
 
 } // namespace cellblock

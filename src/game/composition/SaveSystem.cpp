@@ -6,11 +6,14 @@
 #include "game/core/GameParamFactory.h"
 #include "game/core/GameProgressFactory.h"
 #include "game/core/GameSystem.h"
+#include "game/core/InvokeSystem.h"
+#include "game/core/LoadingSystem.h"
 #include "game/core/ProjectSettings.h"
 #include "game/progression/UpgradePlayerSystem.h"
 #include "game/progression/tasks/TaskSystem.h"
 #include "game/stations/base/BasePointView.h"
 #include "game/stations/base/PointsFactory.h"
+#include "game/ui_framework/UIFactory.h"
 #include "game/units/staff/AIPoliceSystem.h"
 
 #include <fmt/format.h>
@@ -42,6 +45,15 @@ void SaveSystem::Save()
 {
     _preferences->SetString(KEY, SaveData().ToText());
     _preferences->Flush();
+
+    std::optional<std::string> problem = _preferences->FlushProblem();
+    if (problem && !_saveProblem)
+    {
+        const std::string message = fmt::format("The game cannot be saved: {}", *problem);
+        GetLog().Error(message);
+        _uiFactory->SpawnMessage(message);
+    }
+    _saveProblem = std::move(problem);
 }
 
 Snapshot SaveSystem::SaveData() const
@@ -66,31 +78,24 @@ Snapshot SaveSystem::SaveData() const
 
 void SaveSystem::Load()
 {
-    const std::optional<std::string> saved = SavedText();
-    if (!saved)
+    std::optional<Snapshot> loaded = ReadNewestWhole();
+    const bool isAnyLost = _preferences->SetAsideCount() > 0;
+    if (!loaded)
+    {
+        if (isAnyLost)
+            TellWhenPlayBegins("Your saves were damaged: a new game begins");
         return;
-
-    try
-    {
-        _snapshot = Snapshot::Parse(*saved);
-        if (!IsWorthKeeping())
-        {
-            _snapshot = {};
-            return DeleteSave();
-        }
-
-        for (const GameFlag flag : _snapshot.Flags)
-            _gameFlags->Set(flag);
-        for (const auto& [type, value] : _snapshot.Params)
-        {
-            if (GameParam* param = _params->GetParam<GameSystem>(type))
-                param->SetValue(value);
-        }
     }
-    catch (const std::exception& failure)
+
+    _snapshot = std::move(*loaded);
+    if (!IsWorthKeeping())
     {
-        GiveUp(failure);
+        _snapshot = {};
+        return DeleteSave();
     }
+    if (isAnyLost)
+        TellWhenPlayBegins("Your last save was damaged: an earlier one is loaded");
+    GetLog().Guard([this] { ApplyFlagsAndParams(); });
 }
 
 void SaveSystem::LoadPointsData()
@@ -99,6 +104,7 @@ void SaveSystem::LoadPointsData()
     if (!saved)
         return;
 
+    // The text was checked whole in the first stage, so a failure here is the game's own; the save stays.
     try
     {
         const Snapshot stored = Snapshot::Parse(*saved);
@@ -112,7 +118,7 @@ void SaveSystem::LoadPointsData()
     }
     catch (const std::exception& failure)
     {
-        GiveUp(failure);
+        GetLog().Error(fmt::format("(0004) Error. Load preview save. {0}", failure.what()));
     }
 }
 
@@ -130,7 +136,10 @@ void SaveSystem::DeleteSave()
 bool SaveSystem::HasSave()
 {
     if (_projectSettings->ClearSaves && _preferences->HasKey(KEY))
+    {
+        _preferences->KeepCopy();
         DeleteSave();
+    }
     return _preferences->HasKey(KEY);
 }
 
@@ -145,11 +154,52 @@ bool SaveSystem::IsWorthKeeping() const
     return _projectSettings->SkipTutorial || std::ranges::any_of(_snapshot.Flags, ShowsProgress);
 }
 
-void SaveSystem::GiveUp(const std::exception& failure)
+// Each copy that is no saved game is set aside by the store, which keeps it, and the one before it is tried.
+std::optional<Snapshot> SaveSystem::ReadNewestWhole()
 {
-    GetLog().Error(fmt::format("(0004) Error. Load preview save. {0}", failure.what()));
-    _preferences->KeepCopy();
-    DeleteSave();
+    for (std::optional<std::string> saved = SavedText(); saved; saved = SavedText())
+    {
+        try
+        {
+            return Snapshot::Parse(*saved);
+        }
+        catch (const std::exception& failure)
+        {
+            if (!_preferences->FallBack())
+            {
+                GetLog().Error(fmt::format("(0004) Error. Load preview save. {0}", failure.what()));
+                return std::nullopt;
+            }
+            GetLog().Warning(
+                fmt::format("The saved game is damaged, and the copy before it is used: {}", failure.what()));
+        }
+    }
+    return std::nullopt;
+}
+
+void SaveSystem::ApplyFlagsAndParams()
+{
+    for (const GameFlag flag : _snapshot.Flags)
+        _gameFlags->Set(flag);
+    for (const auto& [type, value] : _snapshot.Params)
+    {
+        if (GameParam* param = _params->GetParam<GameSystem>(type))
+            param->SetValue(value);
+    }
+}
+
+// Said once the loading window has gone, where the player can read it.
+void SaveSystem::TellWhenPlayBegins(std::string message)
+{
+    _messageAtPlay = std::move(message);
+    _loading->OnLoadedGame.AddOnce(this, &SaveSystem::OnLoadedGame);
+}
+
+void SaveSystem::OnLoadedGame()
+{
+    constexpr float WINDOW_CLOSE_TIME = 1;
+    _loading->OnLoadedGame.Remove(this, &SaveSystem::OnLoadedGame);
+    _invoke->StartInvoke({this, [this] { _uiFactory->SpawnMessage(_messageAtPlay); }}, WINDOW_CLOSE_TIME);
 }
 
 } // namespace cellblock

@@ -5,9 +5,9 @@
 #include "game/core/GameProgress.h"
 #include "game/core/save/ISaveSystem.h"
 
-#include <exception>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace cellblock
 {
@@ -17,13 +17,18 @@ class GameFlags;
 class GameParamFactory;
 class GameProgressFactory;
 class IPreferences;
+class InvokeSystem;
+class LoadingSystem;
 class PointsFactory;
 class TaskSystem;
+class UIFactory;
 class UpgradePlayerSystem;
 struct ProjectSettings;
 
 /// Writes the game to the preferences every few seconds of play, and restores it in three stages: flags and parameters
-/// during loading, then stations and upgrades, then tasks. The text is read and checked whole before any of it is used.
+/// during loading, then stations and upgrades, then tasks. The text is read and checked whole before any of it is used;
+/// one that cannot be used gives way to the newest older copy that can. The player hears of a save that is lost, and
+/// of saving that fails, once until it works again.
 class SaveSystem final : public Injectable, public ISaveSystem, public IGameProgress
 {
 public:
@@ -48,7 +53,10 @@ private:
     bool HasSave();
     std::optional<std::string> SavedText();
     bool IsWorthKeeping() const;
-    void GiveUp(const std::exception& failure);
+    std::optional<Snapshot> ReadNewestWhole();
+    void ApplyFlagsAndParams();
+    void TellWhenPlayBegins(std::string message);
+    void OnLoadedGame();
 
     Inject<ProjectSettings> _projectSettings{this};
     Inject<IPreferences> _preferences{this};
@@ -59,9 +67,16 @@ private:
     Inject<AIPoliceSystem> _aiPoliceSystem{this};
     Inject<UpgradePlayerSystem> _upgradePlayerSystem{this};
     Inject<TaskSystem> _tasks{this};
+    Inject<UIFactory> _uiFactory{this};
+    Inject<LoadingSystem> _loading{this};
+    Inject<InvokeSystem> _invoke{this};
 
     /// What was loaded; empty for a new game.
     Snapshot _snapshot;
+
+    /// Why saving fails, once the player has been told.
+    std::optional<std::string> _saveProblem;
+    std::string _messageAtPlay;
 };
 
 } // namespace cellblock

@@ -1,9 +1,13 @@
 #include "engine/device/FilePreferences.h"
 #include "engine/device/FakeDevices.h"
+#include "support/SmallDisk.h"
 #include "support/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <fstream>
 
 namespace cellblock
@@ -80,16 +84,156 @@ TEST_F(FilePreferencesTest, FallsBackToThePreviousFile)
     }
 }
 
-TEST_F(FilePreferencesTest, AFullDiskLeavesTheOldFileAndIsLoggedOnce)
+TEST_F(FilePreferencesTest, AFullDiskLeavesTheOldFileAndSaysWhyUntilAWriteSucceeds)
+{
+    const SmallDisk disk;
+    if (!disk.Problem().empty())
+        GTEST_SKIP() << disk.Problem();
+
+    _store.emplace(disk.Path(), _log);
+    Store(1);
+    disk.Fill();
+    Store(2);
+    EXPECT_EQ(_store->FlushProblem(), "the disk is full");
+    _store->SetInt("key", 3);
+    _store->Flush();
+    EXPECT_EQ(_store->FlushProblem(), "the disk is full");
+
+    _store.reset();
+    _store.emplace(disk.Path(), _log);
+    EXPECT_EQ(_store->GetInt("key"), 1);
+
+    disk.Free();
+    Store(4);
+    EXPECT_EQ(_store->FlushProblem(), std::nullopt);
+    _store.reset();
+    _store.emplace(disk.Path(), _log);
+    EXPECT_EQ(_store->GetInt("key"), 4);
+    _store.reset();
+}
+
+TEST_F(FilePreferencesTest, AFolderInTheWayOfAFileStopsSavingAndSaysSo)
 {
     Store(1);
-    fs::create_symlink("/dev/full", _folder.Path() / "preferences.next.json");
+    Store(2);
+    fs::remove(_folder.Path() / "preferences.previous.json");
+    fs::create_directory(_folder.Path() / "preferences.previous.json");
+    Store(3);
+    EXPECT_EQ(_store->FlushProblem(), "a folder stands where its file should be");
+    EXPECT_EQ(std::ifstream(_file).peek(), '{');
+
+    fs::remove(_folder.Path() / "preferences.previous.json");
+    Store(4);
+    EXPECT_EQ(_store->FlushProblem(), std::nullopt);
+}
+
+TEST_F(FilePreferencesTest, FallsBackCopyByCopyAndKeepsEachItSetsAside)
+{
+    Store(1);
+    _store->KeepCopy();
     Store(2);
     Store(3);
-    EXPECT_THAT(_messages, ElementsAre(HasSubstr("cannot be saved")));
-
     Reopen();
+
+    // What the game could not use goes aside, and the copy before it comes in.
+    EXPECT_EQ(_store->GetInt("key"), 3);
+    EXPECT_TRUE(_store->FallBack());
+    EXPECT_EQ(_store->GetInt("key"), 2);
+    EXPECT_TRUE(_store->FallBack());
     EXPECT_EQ(_store->GetInt("key"), 1);
+    EXPECT_FALSE(_store->FallBack());
+    EXPECT_FALSE(_store->HasKey("key"));
+    EXPECT_EQ(_store->SetAsideCount(), 3);
+
+    // A new game writes none of them over, and a second damaged file of a name keeps the first.
+    Store(4);
+    std::ofstream(_file) << "{";
+    Reopen();
+    EXPECT_FALSE(_store->HasKey("key"));
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(_folder.Path()))
+        names.push_back(entry.path().filename().string());
+    EXPECT_THAT(names, UnorderedElementsAre("lock", "preferences.json.damaged", "preferences.json.2.damaged",
+                                            "preferences.previous.json.damaged", "preferences.wiped.json.damaged"));
+    std::ifstream aside(_folder.Path() / "preferences.json.damaged");
+    EXPECT_THAT(std::string(std::istreambuf_iterator<char>(aside), {}), HasSubstr("\"3\""));
+
+    // An empty store keeps no copy in place of one worth having.
+    _store->DeleteAll();
+    _store->KeepCopy();
+    EXPECT_FALSE(fs::exists(_folder.Path() / "preferences.wiped.json"));
+}
+
+TEST_F(FilePreferencesTest, UsesTheNewestSaveOfAFlushCutShort)
+{
+    const fs::path next = _folder.Path() / "preferences.next.json";
+    struct Case
+    {
+        std::string Next;
+        bool HasCurrent;
+        int Loaded;
+    };
+    // Killed between the renames, after the writing, or in the middle of it.
+    for (const auto& [text, hasCurrent, loaded] :
+         {Case{R"({"key": "3"})", false, 3}, Case{R"({"key": "3"})", true, 3}, Case{R"({"key": "3)", true, 2}})
+    {
+        SCOPED_TRACE(text + (hasCurrent ? " with" : " without") + " the newest file");
+        Store(1);
+        Store(2);
+        _store.reset();
+        if (!hasCurrent)
+            fs::rename(_file, _folder.Path() / "preferences.previous.json");
+        std::ofstream(next) << text;
+
+        Reopen();
+        EXPECT_EQ(_store->GetInt("key"), loaded);
+        EXPECT_FALSE(fs::exists(next));
+        _store->DropUnflushed();
+        EXPECT_EQ(_store->GetInt("key"), loaded);
+        EXPECT_TRUE(_store->FallBack());
+        EXPECT_EQ(_store->GetInt("key"), loaded - 1);
+        for (const auto& entry : fs::directory_iterator(_folder.Path()))
+            if (entry.path().extension() == ".damaged")
+                fs::remove(entry.path());
+    }
+}
+
+TEST_F(FilePreferencesTest, AStoreThatCannotBeReadIsLeftAsItIs)
+{
+    Store(1);
+    Store(2);
+    _store.reset();
+    const auto listing = [this] {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::recursive_directory_iterator(_folder.Path()))
+            names.push_back(entry.path().filename().string());
+        std::ranges::sort(names);
+        return names;
+    };
+
+    // Either file will do: the game must not write over the one before, either.
+    for (const char* name : {"preferences.json", "preferences.previous.json"})
+    {
+        SCOPED_TRACE(name);
+        const fs::path file = _folder.Path() / name;
+        fs::rename(file, _folder.Path() / "moved");
+        fs::create_directory(file);
+        const auto before = listing();
+        EXPECT_THAT([&] { Reopen(); },
+                    ThrowsMessage<std::exception>(
+                        AllOf(HasSubstr(file.string()), HasSubstr("cannot be read"), HasSubstr("it is a folder"))));
+        EXPECT_EQ(listing(), before);
+        fs::remove(file);
+        fs::rename(_folder.Path() / "moved", file);
+    }
+
+    // Permissions stop only those who are not the superuser.
+    fs::permissions(_file, fs::perms::none);
+    if (geteuid() != 0)
+        EXPECT_THAT([&] { Reopen(); }, ThrowsMessage<std::exception>(HasSubstr("Permission denied")));
+    fs::permissions(_file, fs::perms::owner_read | fs::perms::owner_write);
+    Reopen();
+    EXPECT_EQ(_store->GetInt("key"), 2);
 }
 
 TEST_F(FilePreferencesTest, RefusesAFolderThatIsTakenOrUnusable)

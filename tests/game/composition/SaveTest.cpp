@@ -1,12 +1,17 @@
+#include "engine/device/FilePreferences.h"
+#include "engine/ui/Text.h"
 #include "game/composition/SaveSystem.h"
 #include "game/core/GameFlags.h"
 #include "game/core/GameSystem.h"
+#include "game/core/SceneData.h"
 #include "game/progression/UpgradePlayerSystem.h"
 #include "game/progression/tasks/TaskSystem.h"
 #include "game/stations/base/BasePointView.h"
 #include "game/stations/base/PointsFactory.h"
+#include "game/ui_framework/MessageUI.h"
 #include "game/units/UnitFactory.h"
 #include "support/GameTest.h"
+#include "support/SmallDisk.h"
 
 namespace cellblock
 {
@@ -15,6 +20,7 @@ namespace
 {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 using testing::StartsWith;
 
 const std::string HAND_WRITTEN =
@@ -51,6 +57,21 @@ protected:
     }
 
     BasePointView& FourthCell() { return *Get<PointsFactory>().GetPoint(4, PointType::CellType1, 1); }
+
+    static float SavedSoft(const IPreferences& store)
+    {
+        const auto params = Snapshot::Parse(store.GetString(SaveSystem::KEY).value_or("")).Params;
+        const auto soft = std::ranges::find(params, GameParamType::Soft, &GameParamsData::Type);
+        return soft == params.end() ? -1 : soft->Value;
+    }
+
+    std::vector<std::string> Toasts()
+    {
+        std::vector<std::string> texts;
+        for (const MessageUI* toast : Get<SceneData>().UI()->GetComponentsInChildren<MessageUI>())
+            texts.push_back(toast->Object().GetComponentInChildren<Text>()->GetText());
+        return texts;
+    }
 
     void ExpectNewGame()
     {
@@ -103,35 +124,129 @@ TEST_F(SaveTest, SavesByItselfAndComesBackTheSame)
     EXPECT_EQ(FourthCell().GetRemainingMoney(), 3);
 }
 
-TEST_F(SaveTest, ABadDocumentLeavesACleanNewGameAndACopy)
+const std::string DAMAGED[] = {
+    "",
+    HAND_WRITTEN.substr(0, HAND_WRITTEN.size() - 1),
+    HAND_WRITTEN.substr(0, HAND_WRITTEN.size() / 2),
+    Changed("150.0", "1e99"),
+    Changed("[23,50,1]", "[23,50,1,300]"),
+    Changed(R"(\"Type\":1,\"Value\":150.0)", R"(\"Type\":7,\"Value\":0)"),
+    Changed(R"(\"Price\":100,\"Value\":1.0)", R"(\"Price\":100,\"Value\":5000.0)"),
+    Changed(R"(\"Price\":7)", R"(\"Price\":null)"),
+};
+
+TEST_F(SaveTest, ADamagedSaveComesBackFromTheCopyBeforeItAndSaysSo)
 {
-    const std::string documents[] = {
-        "",
-        HAND_WRITTEN.substr(0, HAND_WRITTEN.size() / 2),
-        Changed("150.0", "1e99"),
-        Changed("[23,50,1]", "[23,50,1,300]"),
-        Changed(R"(\"Type\":1,\"Value\":150.0)", R"(\"Type\":7,\"Value\":0)"),
-        Changed(R"(\"Price\":100,\"Value\":1.0)", R"(\"Price\":100,\"Value\":5000.0)"),
-        Changed(R"(\"Price\":7)", R"(\"Price\":null)"),
-    };
-    for (const std::string& document : documents)
+    for (const std::string& document : DAMAGED)
     {
         SCOPED_TRACE(document);
+        _devices = {};
+        _devices.Preferences.SetString(SaveSystem::KEY, Changed("150.0", "149.0"));
+        _devices.Preferences.KeepCopy();
+        _devices.Preferences.SetString(SaveSystem::KEY, HAND_WRITTEN);
+        _devices.Preferences.Flush();
+        StartFrom(document);
+        Run(1.1f);
+
+        EXPECT_EQ(Get<GameSystem>().Soft().Value(), 150);
+        EXPECT_TRUE(FourthCell().IsBought());
+        EXPECT_EQ(Get<TaskSystem>().GetTaskForUI()->ID(), 2);
+        EXPECT_THAT(Toasts(), ElementsAre("Your last save was damaged: an earlier one is loaded"));
+        EXPECT_EQ(_devices.Preferences.SetAsideCopies().back().at(SaveSystem::KEY), document);
+
+        // The copy that loaded is what the game goes on from, and what a second damaged save falls back to.
+        Run(3.1f);
+        _devices.Preferences.SetString(SaveSystem::KEY, document);
+        _devices.Preferences.Flush();
+        Start();
+        EXPECT_EQ(Get<GameSystem>().Soft().Value(), 150);
+        EXPECT_TRUE(FourthCell().IsBought());
+    }
+}
+
+TEST_F(SaveTest, ANewGameStartsOnlyWhenNoCopyLoadsAndKeepsThemAll)
+{
+    for (const std::string& document : DAMAGED)
+    {
+        SCOPED_TRACE(document);
+        _devices = {};
+        _devices.Preferences.SetString(SaveSystem::KEY, "{");
+        _devices.Preferences.KeepCopy();
         StartFrom(document);
         ExpectNewGame();
-        EXPECT_EQ(_devices.Preferences.KeptCopy().at(SaveSystem::KEY), document);
+        Run(1.1f);
+        EXPECT_THAT(Toasts(), ElementsAre("Your saves were damaged: a new game begins"));
+        EXPECT_EQ(_devices.Preferences.SetAsideCopies().at(0).at(SaveSystem::KEY), document);
+        EXPECT_EQ(_devices.Preferences.SetAsideCopies().at(1).at(SaveSystem::KEY), "{");
         EXPECT_THAT(std::exchange(_errors, {}), ElementsAre(StartsWith("(0004) Error. Load preview save. ")));
     }
 }
 
-TEST_F(SaveTest, WipesSilentlyBeforeTheFirstCheckpointOrWhenTold)
+TEST_F(SaveTest, WipesSilentlyBeforeTheFirstCheckpointOrWhenToldKeepingACopyOfAGame)
 {
     StartFrom(Changed("[23,50,1]", "[50,44]"));
     ExpectNewGame();
+    EXPECT_THAT(Toasts(), IsEmpty());
 
     _settings.ClearSaves = true;
     StartFrom(HAND_WRITTEN);
     ExpectNewGame();
+    EXPECT_EQ(_devices.Preferences.KeptCopy().at(SaveSystem::KEY), HAND_WRITTEN);
+}
+
+TEST_F(SaveTest, ASaveThatFailsIsToldOnceAndMadeAsSoonAsItCanBe)
+{
+    Start();
+    _devices.Preferences.FailsFlushes = "the disk is full";
+    Run(3.1f);
+    const char* told = "The game cannot be saved: the disk is full";
+    EXPECT_THAT(Toasts(), ElementsAre(told));
+    Run(6);
+    EXPECT_THAT(std::exchange(_errors, {}), ElementsAre(told));
+    EXPECT_TRUE(_game->IsPlaying());
+
+    _devices.Preferences.FailsFlushes.reset();
+    Get<GameSystem>().AddCurrency(GameParamType::Soft, 1234);
+    Run(3.1f);
+    _devices.Preferences.DropUnflushed();
+    EXPECT_EQ(SavedSoft(_devices.Preferences), Get<GameSystem>().Soft().Value());
+
+    _devices.Preferences.FailsFlushes = "the disk is full";
+    Run(3.1f);
+    EXPECT_THAT(std::exchange(_errors, {}), ElementsAre(told));
+}
+
+TEST_F(SaveTest, ASaveOnAFullDiskIsToldAndMadeOnceThereIsRoom)
+{
+    const SmallDisk disk;
+    if (!disk.Problem().empty())
+        GTEST_SKIP() << disk.Problem();
+
+    Log log;
+    std::optional<FilePreferences> store(std::in_place, disk.Path(), log);
+    const auto start = [&] {
+        _game.reset();
+        _game = std::make_unique<Game>(
+            OwnContent(), Devices{*store, _devices.Web, _devices.Links, _devices.Haptics, _devices.Notifications},
+            _options);
+        ASSERT_TRUE(RunUntil([this] { return _game->IsPlaying(); }, 5));
+    };
+    start();
+    disk.Fill();
+    Get<GameSystem>().AddCurrency(GameParamType::Soft, 1234);
+    Run(3.1f);
+    EXPECT_THAT(Toasts(), ElementsAre("The game cannot be saved: the disk is full"));
+    Run(3);
+    EXPECT_THAT(std::exchange(_errors, {}), ElementsAre("The game cannot be saved: the disk is full"));
+
+    disk.Free();
+    Run(3.1f);
+    const float soft = Get<GameSystem>().Soft().Value();
+    _game.reset();
+    store.reset();
+    store.emplace(disk.Path(), log);
+    EXPECT_EQ(SavedSoft(*store), soft);
+    store.reset();
 }
 
 } // namespace

@@ -37,6 +37,35 @@ void CheckConstants(const BalanceConfig& balance)
                     "must be 0, as scripted moves assume a camera that looks along z");
     ExpectOfBalance(balance.UpgradeCapacityTimer <= MAX_POP_UP_DELAY, "UpgradeCapacityTimer",
                     "must be 3 at most, or it hides the arrows of a later step");
+    ExpectOfBalance(balance.SoftValue > 0, "SoftValue", "must be above 0, or a prisoner pays nothing");
+}
+
+// A price below 0 would pay the player for buying.
+void CheckPrices(const BalanceConfig& balance)
+{
+    for (const BasePointConfig& point : balance.Points)
+    {
+        for (const auto& [level, prices] : point.Prices)
+        {
+            for (const ParamConfig& price : prices)
+                ExpectOfBalance(price.BaseValue >= 0,
+                                fmt::format("Points[{}].Prices[Level {}]", EnumName(point.Type), level),
+                                "a price must not be below 0");
+        }
+    }
+    for (const auto* upgrades : {&balance.UpgradePlayerParamConfig, &balance.UpgradePoliceParamConfig})
+    {
+        for (const UpgradeParamConfig& upgrade : *upgrades)
+        {
+            for (const ParamValueConfig& level : upgrade.ParamValueConfigs)
+                ExpectOfBalance(level.Price >= 0,
+                                fmt::format("the upgrade {} at level {}", EnumName(upgrade.Type), level.Level),
+                                "a price must not be below 0");
+        }
+    }
+    for (const SkillConfig& skill : balance.Skills)
+        ExpectOfBalance(skill.PriceStep >= 0, fmt::format("Skills[{}]", EnumName(skill.Type)),
+                        "PriceStep must not be below 0");
 }
 
 void CheckUnits(const BalanceConfig& balance)
@@ -107,6 +136,7 @@ void CheckTasks(const BalanceConfig& balance)
 
         expect(task.ID == ++lastId, "the ids must count up from 1");
         expect(task.Reward.has_value(), "RewardText names no reward");
+        expect(!task.TaskText.empty(), "TaskText is empty, and the task list would show a bare key or nothing");
         expect(isPurchase ? task.ActionCount == 1 : task.ActionCount >= 1,
                "ActionCount must be 1 for a purchase, and at least 1 otherwise");
         expect(task.ActionStart < TaskAction::RunTutorialPart2 && task.ActionCompleted < TaskAction::RunTutorialPart2,
@@ -143,6 +173,7 @@ void CheckRanks(const BalanceConfig& balance)
 void CheckBalance(const BalanceConfig& balance)
 {
     CheckConstants(balance);
+    CheckPrices(balance);
     CheckUnits(balance);
     CheckUpgrades(balance);
     CheckTasks(balance);

@@ -80,6 +80,15 @@ void CheckSales(const CheckedLevel& level)
         level.Expect(first->PointId <= 0, *first,
                      "the first waiting seats are used from the start, and cannot be for sale");
 
+    for (const BasePointView* station : level.All<BasePointView>())
+    {
+        const BasePointConfig* config = level.PricesOf(*station);
+        for (const CurrencyConfig& row : config ? config->Prices : std::vector<CurrencyConfig>{})
+        {
+            level.Expect(std::ranges::all_of(row.Prices, [](const ParamConfig& price) { return price.BaseValue >= 0; }),
+                         *station, "a price must not be below 0, or buying pays the player");
+        }
+    }
     for (const PayingPoint* station : level.All<PayingPoint>())
     {
         if (station->PointId > 0)
