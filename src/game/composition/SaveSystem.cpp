@@ -44,6 +44,12 @@ void SaveSystem::Save()
     _preferences->Flush();
 }
 
+void SaveSystem::SaveNow()
+{
+    if (!_game->GamePaused())
+        Save();
+}
+
 Snapshot SaveSystem::SaveData() const
 {
     Snapshot snapshot;
