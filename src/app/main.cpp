@@ -18,6 +18,9 @@ namespace
 
 constexpr int FRAME_RATE = 60;
 
+/// A usage error ends the program with this status, as is the custom on the desktop.
+constexpr int USAGE_ERROR = 2;
+
 struct Options
 {
     std::filesystem::path DataFolder;
@@ -39,6 +42,8 @@ void RunFrames(Game& game, Window& window, Renderer& renderer)
         }
 
         game.Step(seconds);
+        if (window.TakeLeftForeground())
+            game.SaveNow();
         if (!isInBackground)
         {
             renderer.Draw(game.GetEngine());
@@ -46,13 +51,14 @@ void RunFrames(Game& game, Window& window, Renderer& renderer)
             window.Swap();
         }
     }
+    game.SaveNow();
 }
 
 void Play(const Options& options)
 {
     const auto size = options.Size.empty() ? std::nullopt : std::optional(ParseSize(options.Size));
-    const auto dataFolder =
-        options.DataFolder.empty() ? FilePreferences::DefaultFolder("cellblock") : options.DataFolder;
+    const auto dataFolder = std::filesystem::absolute(
+        options.DataFolder.empty() ? FilePreferences::DefaultFolder("cellblock") : options.DataFolder);
     const LogLevel printFrom = options.Dev ? LogLevel::Info : LogLevel::Warning;
 
     Content content(ContentFolders(options.ContentFolder));
@@ -72,13 +78,43 @@ int main(int argc, char** argv)
 try
 {
     Options options;
-    CLI::App app("Cellblock: run a police station and its prison. Drag anywhere to walk.");
+    CLI::App app("Cellblock: run a police station and its prison. Drag anywhere to walk.", "cellblock");
     app.set_version_flag("--version", "Cellblock " CELLBLOCK_VERSION);
     app.add_option("--data-dir", options.DataFolder, "Where the game is saved, in place of ~/.local/share/cellblock");
-    app.add_option("--content", options.ContentFolder, "Another content folder");
-    app.add_option("--size", options.Size, "The window's size, WxH");
+    app.add_option("--content", options.ContentFolder, "Another content folder")->check([](const std::string& folder) {
+        return std::filesystem::is_directory(folder)
+                   ? std::string()
+                   : fmt::format("there is no content folder {}", std::filesystem::absolute(folder).string());
+    });
+    app.add_option("--size", options.Size, "The window's size, WxH")->check([](const std::string& text) {
+        try
+        {
+            ParseSize(text);
+            return std::string();
+        }
+        catch (const std::exception& error)
+        {
+            return std::string(error.what());
+        }
+    });
     app.add_flag("--dev", options.Dev, "A developer's build: cheats, and the whole log");
-    CLI11_PARSE(app, argc, argv);
+    try
+    {
+        app.parse(argc, argv);
+    }
+    catch (const CLI::CallForHelp& request)
+    {
+        return app.exit(request);
+    }
+    catch (const CLI::CallForVersion& request)
+    {
+        return app.exit(request);
+    }
+    catch (const CLI::ParseError& error)
+    {
+        fmt::print(stderr, "cellblock: {}\n{}", error.what(), CLI::Formatter().make_usage(&app, "cellblock"));
+        return USAGE_ERROR;
+    }
 
     Play(options);
     return EXIT_SUCCESS;

@@ -24,7 +24,7 @@ AdCard& InstantiateCard(Engine& engine)
     auto* card =
         scene.Instantiate(engine.GetContent().Load<ObjectDef>("advertisements"), scene.Root()).GetComponent<AdCard>();
     if (!card)
-        throw ContentError("templates/advertisements.json: the root has no AdCard");
+        throw ContentError(engine.GetContent().PathOf("templates/advertisements.json") + ": the root has no AdCard");
     return *card;
 }
 

@@ -5,6 +5,8 @@
 
 #include <csignal>
 #include <fstream>
+#include <optional>
+#include <regex>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <thread>
@@ -97,26 +99,70 @@ double Difference(const std::string& a, const std::string& b)
     return static_cast<double>(changed) / static_cast<double>(a.size());
 }
 
+/// The soft money in a saved game, or -1 if there is none.
+float SavedMoney(const std::string& preferences)
+{
+    static const std::regex SOFT(R"(Type\\+":1,\\+"Value\\+":([0-9.]+))");
+    std::smatch found;
+    return std::regex_search(preferences, found, SOFT) ? std::stof(found[1]) : -1;
+}
+
+/// Whether the saved game has passed a checkpoint of the tutorial, from which on it is kept.
+bool HasCheckpoint(const std::string& preferences)
+{
+    static const std::regex FLAGS(R"(Flags\\+":\[([0-9,]*)\])");
+    std::smatch found;
+    if (!std::regex_search(preferences, found, FLAGS))
+        return false;
+    std::istringstream flags(found[1]);
+    for (std::string flag; std::getline(flags, flag, ',');)
+    {
+        if (const int value = std::stoi(flag); value == 1 || (value >= 23 && value <= 36))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 TEST_F(ProgramTest, BadInputGetsAMessageAndAFailingExit)
 {
     fs::copy(CELLBLOCK_CONTENT_DIR, _folder / "broken", fs::copy_options::recursive);
     std::ofstream(_folder / "broken/models/props/bed.json") << R"({"parts": [{"box": "wide"}]})";
+    fs::create_directory(_folder / "empty");
+    const std::string folder = _folder.string();
 
-    const std::array<const char*, 3> cases[] = {
-        {"", "cellblock --fast", "--fast"},
-        {"", "cellblock --size 540", "is no size"},
-        {"", "cellblock --content nowhere", "no content folder nowhere"},
-        {"", "cellblock --data-dir errors/below", "errors/below"},
-        {"", "cellblock", "no display"},
-        {"SDL_VIDEODRIVER=dummy", "cellblock", "OpenGL ES 3 is not available"},
-        {"SDL_VIDEODRIVER=offscreen", "cellblock --content broken", "models/props/bed.json: parts[0].box"},
-    };
-    for (const auto& [environment, program, message] : cases)
+    // A usage error ends with 2 and the usage line; any other failure with 1. Files and folders go by their whole path.
+    struct Case
     {
-        EXPECT_GT(Process(Command(environment, program)).Wait(), 0) << program;
-        EXPECT_THAT(Read("errors"), testing::HasSubstr(message));
+        std::string Environment;
+        std::string Program;
+        int Status;
+        std::string Message;
+    };
+    const Case cases[] = {
+        {"", "cellblock --fast", 2, "--fast"},
+        {"", "cellblock --size 540", 2, "is no size"},
+        {"", "cellblock --size 100x100", 2, "\"100x100\" is no size: expected WxH, from 180x240 to 8192x8192"},
+        {"", "cellblock --size nanxinf", 2, "is no size"},
+        {"", "cellblock --size 99999999999x780", 2, "is no size"},
+        {"", "cellblock --size -360x780", 2, "is no size"},
+        {"", "cellblock --dev=nan", 2, "--dev"},
+        {"", "cellblock --content nowhere", 2, "no content folder " + folder + "/nowhere"},
+        {"", "cellblock --data-dir errors/below", 1, folder + "/errors/below"},
+        {"", "cellblock", 1, "no display"},
+        {"SDL_VIDEODRIVER=dummy", "cellblock", 1, "OpenGL ES 3 is not available"},
+        {"SDL_VIDEODRIVER=offscreen", "cellblock --content broken", 1,
+         folder + "/broken/models/props/bed.json: parts[0].box"},
+        {"SDL_VIDEODRIVER=offscreen", "cellblock --content empty", 1,
+         folder + "/empty/settings.json: the file is missing or cannot be read"},
+    };
+    for (const Case& test : cases)
+    {
+        EXPECT_EQ(Process(Command(test.Environment, test.Program)).Wait(), test.Status) << test.Program;
+        EXPECT_THAT(Read("errors"), testing::HasSubstr(test.Message));
+        if (test.Status == 2)
+            EXPECT_THAT(Read("errors"), testing::HasSubstr("Usage: cellblock [OPTIONS]"));
     }
 }
 
@@ -155,6 +201,42 @@ TEST_F(ProgramTest, ADragInTheWindowWalksThePlayer)
     EXPECT_GT(Difference(before, screen()), 0.2);
 
     EXPECT_EQ(game.Stop(), 0);
+    EXPECT_EQ(Read("errors"), "");
+}
+
+TEST_F(ProgramTest, MoneyGivenAMomentBeforeClosingIsThereAfterARestart)
+{
+    const Process server(
+        fmt::format("Xvfb -displayfd 1 -screen 0 360x780x24 -fbdir '{0}' >'{0}/display'", _folder.string()));
+    ASSERT_TRUE(Eventually([this] { return Read("display").ends_with('\n'); }));
+    const std::string display = fmt::format("DISPLAY=:{}", std::stoi(Read("display")));
+    const auto keys = [&](const char* actions) {
+        return Process(fmt::format("env {} xdotool mousemove 180 400 {}", display, actions)).Wait();
+    };
+    const auto saved = [this] { return Read("cellblock/preferences.json"); };
+
+    // The developer's N skips the tutorial's steps up to its first checkpoint, from which on the game is kept.
+    std::optional<Process> game(std::in_place, Command(display, "cellblock --dev --size 360x780"));
+    ASSERT_TRUE(Eventually([&] { return saved().find("snapshot") != std::string::npos; })) << Read("errors");
+    ASSERT_TRUE(Eventually([&] {
+        keys("key n");
+        std::this_thread::sleep_for(1s);
+        return HasCheckpoint(saved());
+    }));
+    const float before = SavedMoney(saved());
+    ASSERT_GE(before, 0);
+
+    // The autosave comes every 3 s, so the money of a moment ago is kept only by the save on closing.
+    ASSERT_EQ(keys("key s sleep 0.3"), 0);
+    EXPECT_EQ(game->Stop(), 0);
+    EXPECT_EQ(SavedMoney(saved()), before + 100'000);
+
+    // Started again, it loads the game and saves it in turn, as it closes.
+    const auto closed = fs::last_write_time(_folder / "cellblock/preferences.json");
+    game.emplace(Command(display, "cellblock --size 360x780"));
+    ASSERT_TRUE(Eventually([&] { return fs::last_write_time(_folder / "cellblock/preferences.json") != closed; }));
+    EXPECT_EQ(game->Stop(), 0);
+    EXPECT_EQ(SavedMoney(saved()), before + 100'000);
     EXPECT_EQ(Read("errors"), "");
 }
 

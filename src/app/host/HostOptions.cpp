@@ -1,8 +1,13 @@
 #include "app/host/HostOptions.h"
 
+#include "app/host/Window.h"
+
 #include <fmt/format.h>
 
-#include <sstream>
+#include <algorithm>
+#include <optional>
+#include <string_view>
+
 #include <stdexcept>
 
 namespace cellblock
@@ -20,27 +25,41 @@ std::vector<fs::path> ContentFolders(const fs::path& chosen)
         folders = {installed / "content", installed / "baked"};
 
     if (!chosen.empty())
-        folders.front() = chosen;
+        folders.front() = fs::absolute(chosen).lexically_normal();
     if (!fs::is_directory(folders.front(), absent))
         throw std::runtime_error(fmt::format("there is no content folder {}", folders.front().string()));
     return folders;
 }
 
+namespace
+{
+
+/// Plain digits, few enough for an int: a stream would also take signs, spaces, "nan" and "inf".
+std::optional<int> ParseSide(std::string_view text)
+{
+    constexpr std::size_t MAX_DIGITS = 5;
+    if (text.empty() || text.size() > MAX_DIGITS ||
+        !std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    return std::stoi(std::string(text));
+}
+
+} // namespace
+
 glm::ivec2 ParseSize(const std::string& text)
 {
-    constexpr int MIN_SIDE = 100;
-    constexpr int MAX_SIDE = 8192;
+    constexpr glm::ivec2 MIN = Window::MIN_SIZE;
+    constexpr glm::ivec2 MAX = Window::MAX_SIZE;
 
-    glm::ivec2 size;
-    char times = 0;
-    std::istringstream stream(text);
-    if (!(stream >> size.x >> times >> size.y) || !stream.eof() || times != 'x' ||
-        glm::clamp(size, MIN_SIDE, MAX_SIDE) != size)
+    const std::size_t times = std::min(text.find('x'), text.size());
+    const auto width = ParseSide(std::string_view(text).substr(0, times));
+    const auto height = ParseSide(std::string_view(text).substr(std::min(times + 1, text.size())));
+    if (!width || !height || glm::clamp(glm::ivec2(*width, *height), MIN, MAX) != glm::ivec2(*width, *height))
     {
         throw std::runtime_error(
-            fmt::format("\"{}\" is no size: expected WxH, each from {} to {}", text, MIN_SIDE, MAX_SIDE));
+            fmt::format("\"{}\" is no size: expected WxH, from {}x{} to {}x{}", text, MIN.x, MIN.y, MAX.x, MAX.y));
     }
-    return size;
+    return {*width, *height};
 }
 
 } // namespace cellblock

@@ -14,7 +14,6 @@ namespace
 {
 
 constexpr Vec2 PHONE_SIZE{540, 1170};
-constexpr glm::ivec2 MIN_SIZE{180, 240};
 
 /// Leaves room for the title bar.
 constexpr float SCREEN_SHARE = 0.92f;
@@ -116,7 +115,16 @@ bool Window::Pump(Engine& engine)
         switch (event.type)
         {
         case SDL_QUIT:
+        case SDL_APP_TERMINATING:
             return false;
+        case SDL_APP_WILLENTERBACKGROUND:
+            _hasLeftForeground = true;
+            break;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST || event.window.event == SDL_WINDOWEVENT_MINIMIZED ||
+                event.window.event == SDL_WINDOWEVENT_HIDDEN)
+                _hasLeftForeground = true;
+            break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
         case SDL_MOUSEMOTION:

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 struct SDL_Window;
 union SDL_Event;
@@ -21,6 +22,10 @@ public:
     {
     };
 
+    /// Below this the interface has no room; it is also the least size the user can drag the window to.
+    static constexpr glm::ivec2 MIN_SIZE{180, 240};
+    static constexpr glm::ivec2 MAX_SIZE{8192, 8192};
+
     /// Without a size, it has the shape of a phone and fits the screen.
     Window(const char* title, const std::optional<glm::ivec2>& size);
 
@@ -33,8 +38,12 @@ public:
     Vec2 PixelSize() const;
     bool IsMinimized() const;
 
-    /// Hands the window's size, the pointer and the keys to an engine. False once the window has been closed.
+    /// Hands the window's size, the pointer and the keys to an engine. False once the window has been closed, also
+    /// by SIGINT or SIGTERM.
     bool Pump(Engine& engine);
+
+    /// Whether the application has gone to the background or lost the focus since the last call.
+    bool TakeLeftForeground() { return std::exchange(_hasLeftForeground, false); }
     void Swap();
 
 private:
@@ -51,6 +60,8 @@ private:
     /// The mouse and the fingers are one pointer, which belongs to whichever came down first.
     bool _mouseHeld = false;
     std::optional<std::int64_t> _finger;
+
+    bool _hasLeftForeground = false;
 };
 
 } // namespace cellblock

@@ -25,7 +25,7 @@ std::string Content::ReadFile(const std::string& file) const
 
     const std::ifstream stream(Locate(file), std::ios::binary);
     if (!stream)
-        throw ContentError(fmt::format("{}: the file is missing or cannot be read", file));
+        throw ContentError(fmt::format("{}: the file is missing or cannot be read", PathOf(file)));
 
     std::ostringstream text;
     text << stream.rdbuf();
@@ -34,7 +34,20 @@ std::string Content::ReadFile(const std::string& file) const
 
 DataNode Content::ReadData(const std::string& file) const
 {
-    return DataNode::Parse(file, ReadFile(file));
+    return DataNode::Parse(PathOf(file), ReadFile(file));
+}
+
+std::string Content::PathOf(const std::string& file) const
+{
+    if (_overrides.contains(file))
+        return file;
+
+    fs::path path = Locate(file);
+    if (path.empty() && !_folders.empty())
+        path = _folders.front() / fs::path(file).lexically_normal();
+    std::error_code unknown;
+    const fs::path whole = path.empty() ? fs::path(file) : fs::absolute(path, unknown);
+    return whole.empty() ? path.generic_string() : whole.lexically_normal().generic_string();
 }
 
 std::vector<std::string> Content::List(const std::string& folder) const

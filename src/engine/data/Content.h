@@ -24,6 +24,10 @@ public:
     void Override(const std::string& file, std::string text) { _overrides[file] = std::move(text); }
 
     bool Exists(const std::string& file) const;
+
+    /// The whole path of a file, for messages: where it was found, or else where the first folder would have it. A
+    /// file put in place by `Override` keeps its name.
+    std::string PathOf(const std::string& file) const;
     std::string ReadFile(const std::string& file) const;
     DataNode ReadData(const std::string& file) const;
 

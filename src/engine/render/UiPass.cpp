@@ -7,6 +7,7 @@
 #include "engine/graphics/GraphicsWorld.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Atlas.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
@@ -176,7 +177,7 @@ void UiPass::LoadAtlas(Content& content)
                               &height, nullptr, STBI_rgb_alpha),
         stbi_image_free);
     if (!pixels)
-        throw ContentError(std::string(Atlas::PICTURE_FILE) + ": the file is not a picture");
+        throw ContentError(content.PathOf(Atlas::PICTURE_FILE) + ": the file is not a picture");
 
     glBindTexture(GL_TEXTURE_2D, _texture);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.get());
@@ -202,6 +203,11 @@ void UiPass::Gather(Engine& engine, bool inScene)
         const std::size_t start = _mesh.Vertices.size();
         _mesh.Transform = Placement(shown, camera);
         shown.Element->Draw(_mesh);
+        if (shown.IsDisabled())
+        {
+            for (UiVertex& vertex : std::span(_mesh.Vertices).subspan(start))
+                vertex.Tint = Button::DisabledLook(vertex.Tint);
+        }
         AddToBatch(shown, start);
     }
 }

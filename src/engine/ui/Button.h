@@ -6,7 +6,8 @@
 namespace cellblock
 {
 
-/// Clicks when the pointer goes down and up again within its rectangle. It draws nothing.
+/// Clicks when the pointer goes down and up again within its rectangle. It draws nothing of its own, but while it is
+/// not interactable, all that is drawn on its object and below is drawn in the disabled look.
 class Button final : public UiElement
 {
 public:
@@ -14,6 +15,17 @@ public:
 
     /// A button that is not interactable still takes the pointer.
     bool Interactable = true;
+
+    /// What a colour drawn on a button that is not interactable becomes: greyer, darker and fainter, so that it shows
+    /// the same way on every button, whatever its own colours.
+    static Vec4 DisabledLook(Vec4 color)
+    {
+        constexpr float GREYING = 0.6f;
+        constexpr float DARKENING = 0.8f;
+        constexpr float FADING = 0.7f;
+        const float grey = glm::dot(Vec3(color), Vec3(0.299f, 0.587f, 0.114f));
+        return {glm::mix(Vec3(color), Vec3(grey), GREYING) * DARKENING, color.a * FADING};
+    }
 
     bool TakesPointer() const override { return true; }
 

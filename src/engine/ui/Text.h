@@ -32,6 +32,8 @@ public:
     /// The height at the rectangle's width, without shrinking.
     float PreferredHeight() const;
 
+    TextAlign Align() const { return _align; }
+
     /// The size of the letters before shrinking.
     float Size() const { return _size; }
 

@@ -36,6 +36,11 @@ bool Covers(const UiElement& element, Vec2 point)
 
 } // namespace
 
+bool ShownElement::IsDisabled() const
+{
+    return Owner && !Owner->Interactable;
+}
+
 void RegisterUiComponents(ComponentTypes& types)
 {
     types.Add<RectTransform, Canvas, Image, Text, Button, LinearLayout, SizeFitter, ScrollView, FloatingJoystick>();
@@ -84,7 +89,7 @@ const std::vector<ShownElement>& UiSystem::Shown()
     {
         _shown.clear();
         for (const Canvas* canvas : _canvases)
-            Collect(canvas->Object(), *canvas, nullptr);
+            Collect(canvas->Object(), *canvas, nullptr, nullptr);
         _isOrderStale = false;
     }
     return _shown;
@@ -109,10 +114,14 @@ void UiSystem::Forget(const UiElement& element)
     InvalidateOrder();
 }
 
-void UiSystem::Collect(const SceneObject& object, const Canvas& root, ScrollView* clip)
+void UiSystem::Collect(const SceneObject& object, const Canvas& root, ScrollView* clip, const Button* owner)
 {
     if (&object != &root.Object() && object.GetComponent<Canvas>())
         return;
+
+    // A button's look covers its whole object, also what comes before it there.
+    if (const auto* button = object.GetComponent<Button>(); button && button->IsActiveAndEnabled())
+        owner = button;
 
     ScrollView* childClip = clip;
     for (const auto& component : object.Components())
@@ -121,14 +130,14 @@ void UiSystem::Collect(const SceneObject& object, const Canvas& root, ScrollView
         if (!element || !element->IsActiveAndEnabled())
             continue;
 
-        _shown.push_back({element, &root, clip});
+        _shown.push_back({element, &root, clip, owner});
         if (auto* scrollView = dynamic_cast<ScrollView*>(element))
             childClip = scrollView;
     }
     for (const SceneObject* child : object.Children())
     {
         if (child->IsActiveSelf())
-            Collect(*child, root, childClip);
+            Collect(*child, root, childClip, owner);
     }
 }
 

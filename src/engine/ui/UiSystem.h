@@ -8,6 +8,7 @@
 namespace cellblock
 {
 
+class Button;
 class Canvas;
 class ComponentTypes;
 class Engine;
@@ -25,6 +26,12 @@ struct ShownElement
 
     /// The scroll view that clips it, if any.
     ScrollView* Clip = nullptr;
+
+    /// The nearest button on its object or above, if any.
+    const Button* Owner = nullptr;
+
+    /// Whether it is drawn in the disabled look, because its button is not interactable.
+    bool IsDisabled() const;
 };
 
 /// Knows the canvases of one game: what they show, in which order, and who gets the pointer. It does work only when
@@ -57,7 +64,7 @@ public:
     void Schedule(Action arrange) { _toArrange.push_back(std::move(arrange)); }
 
 private:
-    void Collect(const SceneObject& object, const Canvas& root, ScrollView* clip);
+    void Collect(const SceneObject& object, const Canvas& root, ScrollView* clip, const Button* owner);
     ShownElement Hit(Vec2 point);
     void Press(Vec2 point);
     void Drag(Vec2 point);

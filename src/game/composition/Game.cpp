@@ -9,6 +9,7 @@
 #include "game/composition/GameInstaller.h"
 #include "game/composition/LoaderSteps.h"
 #include "game/composition/ProjectInstaller.h"
+#include "game/composition/SaveSystem.h"
 #include "game/composition/check/ContentCheck.h"
 #include "game/core/GameSystem.h"
 #include "game/services/publisher/CorvaneIntegration.h"
@@ -44,6 +45,11 @@ Game::Game(Content& content, const Devices& devices, const GameOptions& options)
 void Game::SetInBackground(bool isInBackground)
 {
     Get<CorvaneIntegration>().OnApplicationPause(isInBackground);
+}
+
+void Game::SaveNow()
+{
+    Get<SaveSystem>().SaveNow();
 }
 
 bool Game::IsPlaying()

@@ -40,6 +40,9 @@ public:
     /// For the host to say that the system has put the game in the background, or brought it back.
     void SetInBackground(bool isInBackground);
 
+    /// For the host, when the game is closed or goes to the background: keeps what the autosave would keep.
+    void SaveNow();
+
     bool IsPlaying();
     Engine& GetEngine() { return _engine; }
 

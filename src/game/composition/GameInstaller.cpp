@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/container/Pool.h"
+#include "engine/data/Content.h"
 #include "engine/data/ContentError.h"
 #include "engine/scene/ComponentPool.h"
 #include "engine/scene/Scene.h"
@@ -82,7 +83,8 @@ void BindFromScene(Container& container, const SceneObject& scene)
 {
     T* component = scene.GetComponentInChildren<T>(Search::WithInactive);
     if (!component)
-        throw ContentError(fmt::format("templates/game.json: there is no {}", TypeName<T>()));
+        throw ContentError(fmt::format(
+            "{}: there is no {}", container.GetEngine().GetContent().PathOf("templates/game.json"), TypeName<T>()));
     container.BindInstance<T, Interfaces...>(*component);
 }
 
@@ -91,7 +93,8 @@ void BindPool(Container& container, int initialSize, std::string groupName)
 {
     const ObjectDef* definition = container.Resolve<ObjectTemplates>().GetTemplate<T>();
     if (!definition)
-        throw ContentError(fmt::format("templates: none has a {} on its root", TypeName<T>()));
+        throw ContentError(fmt::format("{}: none has a {} on its root",
+                                       container.GetEngine().GetContent().PathOf("templates"), TypeName<T>()));
 
     Scene& scene = container.GetEngine().GetScene();
     container.Bind<ComponentPool<T>>(definition, initialSize, &scene.CreateObject(std::move(groupName), scene.Root()));

@@ -56,6 +56,12 @@ void SaveSystem::Save()
     _saveProblem = std::move(problem);
 }
 
+void SaveSystem::SaveNow()
+{
+    if (!_game->GamePaused())
+        Save();
+}
+
 Snapshot SaveSystem::SaveData() const
 {
     Snapshot snapshot;

@@ -16,6 +16,7 @@ class AIPoliceSystem;
 class GameFlags;
 class GameParamFactory;
 class GameProgressFactory;
+class GameSystem;
 class IPreferences;
 class InvokeSystem;
 class LoadingSystem;
@@ -39,6 +40,10 @@ public:
     void Init();
     void Save() override;
 
+    /// Saves at once if the game is in play, as the autosave would; before play there is nothing whole to keep.
+    /// For the host, when the game is closed or goes to the background.
+    void SaveNow();
+
     /// The game as it would be saved now.
     Snapshot SaveData() const;
 
@@ -60,6 +65,7 @@ private:
 
     Inject<ProjectSettings> _projectSettings{this};
     Inject<IPreferences> _preferences{this};
+    Inject<GameSystem> _game{this};
     Inject<GameParamFactory> _params{this};
     Inject<GameProgressFactory> _progress{this};
     Inject<PointsFactory> _pointsFactory{this};

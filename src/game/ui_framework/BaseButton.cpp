@@ -32,7 +32,7 @@ void BaseButton::SetState(bool active)
 
 bool BaseButton::Interactable() const
 {
-    return _button->Interactable;
+    return _button->Interactable && !_isPushed;
 }
 
 void BaseButton::SetInteractable(bool interactable)
@@ -137,7 +137,7 @@ Text* BaseButton::TextAt(int element) const
 
 void BaseButton::PushFeedback()
 {
-    SetInteractableButton(false);
+    _isPushed = true;
     _visibleTween.Kill();
     Object().SetLocalScale(Vec3(1));
     _visibleTween = Tweens()
@@ -157,7 +157,7 @@ void BaseButton::SpringBack()
 
 void BaseButton::InvokeCallback()
 {
-    SetInteractableButton(true);
+    _isPushed = false;
     const Action callback = _callback;
     callback();
     _events->AnyButtonClickedEvent.Raise();

@@ -18,7 +18,8 @@ class Text;
 struct ButtonEvents;
 struct Sprite;
 
-/// A button that plays a short press feedback, during which it takes no tap, and then runs its one callback.
+/// A button that plays a short press feedback, during which it takes no tap, and then runs its one callback. Whenever
+/// it is not interactable, the toolkit draws it in the disabled look, on top of its own colours.
 class BaseButton : public BaseUIView
 {
 public:
@@ -28,12 +29,13 @@ public:
     /// Shows or hides the button.
     void SetState(bool active);
 
+    /// False also while the press feedback plays.
     bool Interactable() const;
 
-    /// Also recolours the button, and shows its second text only while it is interactable.
+    /// Also gives the button its own colours for the state, and shows its second text only while it is interactable.
     void SetInteractable(bool interactable);
 
-    /// Leaves the look as it is.
+    /// Leaves the button's own colours and texts as they are.
     void SetInteractableButton(bool interactable);
 
     /// Gives the button the look of one that is not interactable.
@@ -80,6 +82,10 @@ private:
     Colors _interactableColors;
     Colors _unInteractableColors;
     std::vector<Text*> _texts;
+
+    /// The press feedback plays. The toolkit's flag is left alone meanwhile, or every tap would flash the disabled
+    /// look.
+    bool _isPushed = false;
 
     Tween _visibleTween;
     Action _callback;

@@ -1,9 +1,15 @@
+#include "engine/data/Fields.h"
 #include "engine/ui/Button.h"
 #include "game/core/GameFlags.h"
 #include "game/core/balance/BalanceConfig.h"
+#include "game/core/balance/GameBalanceConfigs.h"
 #include "game/services/ads/AdSystem.h"
 #include "game/services/ads/AdTypeAssociation.h"
 #include "game/services/ads/InterRepeatSystem.h"
+#include "game/ui_framework/CloseWindowButton.h"
+#include "game/ui_framework/WindowsSystem.h"
+#include "game/units/player/PlayerView.h"
+#include "game/windows/upgrades/UpgradePoliceWindow.h"
 #include "sdk/AdCard.h"
 #include "sdk/StandInAds.h"
 #include "support/GameTest.h"
@@ -124,6 +130,47 @@ TEST_F(AdsTest, TheStandInStopsTheGameAndRewardsPatience)
     EXPECT_THAT(
         file.str(),
         HasSubstr(R"({"service":"reporter","event":"reward_showed","parameters":{"placement":"RewardPoint"}})"));
+}
+
+TEST_F(AdsTest, AfterTheInterstitialOfAClosedUpgradeWindowTheWindowIsGoneAndADragWalks)
+{
+    // The stand-in advertisements, and interstitials as often as they may come.
+    _options.Prepare = [this](Container& container) {
+        container.BindInstance(_settings);
+        Content& content = container.GetEngine().GetContent();
+        auto balance = ReadAs<BalanceConfig>(content.ReadData("balance.json"), content);
+        balance.InterstitialRepeatConfig = {.FirstInterDelay = 1, .InteractTimeout = 0, .AFKTimeout = 1000};
+        container.Bind<GameBalanceConfigs>(balance);
+    };
+    Start();
+    Engine& engine = _game->GetEngine();
+    const AdCard& card = Get<StandInAds>().Card();
+    const auto closeCard = [&] {
+        PostTap(engine, ScreenCenter(card.CloseButton().Object()));
+        Run(0.8f);
+    };
+    Get<GameFlags>().RemoveFlag(GameFlag::OpenedUpgradeWindow);
+    Get<GameFlags>().Set(GameFlag::FreeRewardedCase);
+    Run(0.1f);
+    closeCard();
+    Run(1.1f);
+
+    auto& window = *Get<WindowsSystem>().GetWindow<UpgradePoliceWindow>();
+    window.Open({1});
+    Run(0.8f);
+    PostTap(engine, ScreenCenter(window.GetCloseButton()->Object()));
+    Run(0.8f);
+    ASSERT_TRUE(card.IsOpen());
+    closeCard();
+    EXPECT_TRUE(window.IsClosed());
+    EXPECT_FALSE(window.Object().IsActiveSelf());
+
+    const Vec3 start = Get<PlayerView>().PlayerPosition();
+    const Vec2 anchor{270, 300};
+    engine.GetInput().Post({PointerPhase::Down, anchor});
+    engine.GetInput().Post({PointerPhase::Move, anchor + Vec2(60, 0)});
+    Run(0.5f);
+    EXPECT_GT(glm::distance(Get<PlayerView>().PlayerPosition(), start), 0.5f);
 }
 
 TEST(AdTypeTest, TranslatesPlacements)

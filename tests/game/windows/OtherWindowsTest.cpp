@@ -1,3 +1,4 @@
+#include "engine/ui/Image.h"
 #include "engine/ui/UiSystem.h"
 #include "game/core/ConnectionSystem.h"
 #include "game/core/GameSettings.h"
@@ -8,6 +9,7 @@
 #include "game/progression/SWATMissionsSystem.h"
 #include "game/progression/UpgradePlayerSystem.h"
 #include "game/ui_framework/BaseButton.h"
+#include "game/ui_framework/TutorialArrow.h"
 #include "game/ui_framework/WindowBack.h"
 #include "game/units/staff/AIPoliceSystem.h"
 #include "game/windows/GameSettingsWindow.h"
@@ -33,6 +35,43 @@ namespace
 /// Tall and wide phones, a tablet, a landscape window, and a phone with a notch and a home bar.
 const Screen SCREENS[] = {Screen{{540, 1170}}, Screen{{720, 1280}}, Screen{{768, 1024}}, Screen{{1280, 720}},
                           Screen{{540, 1170}, {0, 40, 0, 70}}};
+
+/// The smallest upright rectangle of the screen around a rectangle of an object.
+Rect OnScreen(const SceneObject& object, Rect local)
+{
+    Vec2 low(std::numeric_limits<float>::max());
+    Vec2 high(std::numeric_limits<float>::lowest());
+    for (const Vec2 corner :
+         {local.Min, local.Max(), Vec2(local.Min.x, local.Max().y), Vec2(local.Max().x, local.Min.y)})
+    {
+        const Vec2 point = object.ToWorld({corner, 0});
+        low = glm::min(low, point);
+        high = glm::max(high, point);
+    }
+    return {low, high - low};
+}
+
+/// Where the letters of a label are, rather than its whole rectangle.
+Rect Letters(const Text& text)
+{
+    const Rect area = text.UiRect().LocalRect();
+    const Vec2 size =
+        glm::min(Vec2(text.PreferredWidth() * text.FittedSize() / text.Size(), text.FittedSize()), area.Size);
+    const float share = static_cast<float>(text.Align()) / 2;
+    const Vec2 start{area.Min.x + (area.Size.x - size.x) * share, area.Center().y - size.y / 2};
+    return OnScreen(text.Object(), {start, size});
+}
+
+bool Overlap(Rect a, Rect b)
+{
+    return glm::all(glm::lessThan(a.Min, b.Max())) && glm::all(glm::lessThan(b.Min, a.Max()));
+}
+
+bool Within(Rect inner, Rect outer)
+{
+    return glm::all(glm::greaterThanEqual(inner.Min, outer.Min)) &&
+           glm::all(glm::lessThanEqual(inner.Max(), outer.Max()));
+}
 
 class OtherWindowsTest : public InterfaceTest
 {
@@ -158,6 +197,48 @@ TEST_F(OtherWindowsTest, EveryButtonIsInReachWithinTheSafeAreaOfEveryScreen)
         check(Window<GameSettingsWindow>(), {});
         check(Window<PrivacyPolicyWindow>(), {});
     });
+}
+
+TEST_F(OtherWindowsTest, NoFingerCoversAHudNumberAndNoHudPanelLetsTheWorldThrough)
+{
+    const auto expectClear = [this](const BaseWindow& window) {
+        const TutorialArrow& finger = *Get<SceneData>().Arrow();
+        EXPECT_TRUE(finger.Object().IsActiveInHierarchy());
+        const std::vector<Text*> texts = window.Object().GetComponentsInChildren<Text>();
+        for (const Text* text : texts)
+        {
+            if (text->GetText().empty())
+                continue;
+
+            SCOPED_TRACE(text->Object().Path() + " \"" + text->GetText() + "\"");
+            const Rect letters = Letters(*text);
+            if (std::ranges::any_of(text->GetText(), ::isdigit))
+            {
+                for (const Image* hand : finger.Object().GetComponentsInChildren<Image>())
+                    EXPECT_FALSE(Overlap(OnScreen(hand->Object(), hand->UiRect().LocalRect()), letters));
+            }
+
+            // Whatever is drawn right behind the letters hides the world.
+            const std::vector<ShownElement>& shown = GetEngine().GetUi().Shown();
+            auto behind = std::ranges::find(shown, text, &ShownElement::Element);
+            ASSERT_NE(behind, shown.end());
+            const Image* panel = nullptr;
+            while (!panel && behind != shown.begin())
+            {
+                const auto* image = dynamic_cast<const Image*>((--behind)->Element);
+                if (image && image->FillAmount() >= 1 && Within(letters, image->UiRect().WorldRect()))
+                    panel = image;
+            }
+            ASSERT_NE(panel, nullptr);
+            EXPECT_EQ(panel->GetColor().A, 1) << panel->Object().Path();
+        }
+    };
+
+    // The task card shows its finger for a while when it has been left alone for a while.
+    SetMoney(9'999'999);
+    Get<GameFlags>().Set(GameFlag::FirstTask);
+    Run(10.2f);
+    OnEveryScreen(expectClear, [](const Check&) {});
 }
 
 TEST_F(OtherWindowsTest, EveryLabelStaysReadableWithinTheSafeAreaWithTheLargestNumbers)

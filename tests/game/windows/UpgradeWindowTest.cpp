@@ -1,10 +1,17 @@
+#include "engine/ui/Graphic.h"
+#include "engine/ui/UiSystem.h"
 #include "game/core/AppEventProvider.h"
+#include "game/core/balance/BalanceConfig.h"
+#include "game/progression/SWATMissionsSystem.h"
 #include "game/progression/UpgradePlayerSystem.h"
 #include "game/ui_framework/AdBaseButton.h"
 #include "game/ui_framework/CloseWindowButton.h"
+#include "game/ui_framework/WindowBack.h"
+#include "game/windows/RewardWindow.h"
 #include "game/windows/hud/GameWindow.h"
 #include "game/windows/skills/SkillsWindow.h"
 #include "game/windows/skills/SkillsWindowItem.h"
+#include "game/windows/swat/SwatWindow.h"
 #include "game/windows/upgrades/UpgradeItemUI.h"
 #include "game/windows/upgrades/UpgradePoliceWindow.h"
 #include "support/InterfaceTest.h"
@@ -150,6 +157,67 @@ TEST_F(UpgradeWindowTest, CapacitySkillRaisesTheItemCapacityUntilItsCap)
     EXPECT_LT(left, 1e6f);
     EXPECT_EQ(Money(), left);
     EXPECT_EQ(Label(buy), "MAX");
+}
+
+TEST_F(UpgradeWindowTest, EveryButtonLooksAsItActs)
+{
+    // What is drawn of each button is greyed exactly while it takes no tap.
+    const auto expectLooks = [this](const BaseWindow& window, std::string_view moment) {
+        SCOPED_TRACE(moment);
+        const std::vector<ShownElement>& shown = GetEngine().GetUi().Shown();
+        for (const BaseButton* button : window.Object().GetComponentsInChildren<BaseButton>())
+        {
+            SCOPED_TRACE(button->Object().Path());
+            int drawn = 0;
+            for (const ShownElement& element : shown)
+            {
+                if (element.Element->Object().IsUnder(button->Object()) &&
+                    dynamic_cast<const Graphic*>(element.Element))
+                {
+                    ++drawn;
+                    EXPECT_EQ(element.IsDisabled(), !button->Interactable()) << element.Element->Object().Path();
+                }
+            }
+            if (!button->Object().GetComponent<WindowBack>())
+                EXPECT_GT(drawn, 0);
+        }
+    };
+
+    SetMoney(0);
+    auto& upgrades = OpenRoom(0);
+    ASSERT_FALSE(PlayerRow(0).BuyButton().Interactable());
+    expectLooks(upgrades, "too poor to buy");
+    PlayerRow(0).SetInteractableButton(false);
+    ASSERT_FALSE(PlayerRow(0).AdButton().Interactable());
+    expectLooks(upgrades, "held by the tutorial");
+    PlayerRow(0).SetInteractableButton(true);
+    SetMoney(1e6f);
+    PlayerRow(0).Redraw();
+    ASSERT_TRUE(PlayerRow(0).BuyButton().Interactable());
+    expectLooks(upgrades, "rich and let go");
+    TapOn(PlayerRow(1).AdButton());
+    ASSERT_FALSE(PlayerRow(1).AdButton().Interactable());
+    expectLooks(upgrades, "an advertisement on its way");
+    EndAd(false);
+    ASSERT_TRUE(PlayerRow(1).AdButton().Interactable());
+    expectLooks(upgrades, "the advertisement closed");
+    upgrades.Close();
+
+    SetMoney(0);
+    expectLooks(Open<SkillsWindow>(), "skills, which tell the poor why");
+    Get<WindowsSystem>().CloseAllWindows();
+    Run(SETTLE);
+    expectLooks(Open<RewardWindow>({RewardWindowData{.Placement = AdPlacement::RewardedCase}}), "reward");
+    Get<WindowsSystem>().CloseAllWindows();
+    Run(SETTLE);
+
+    Get<GameFlags>().Set(GameFlag::VisitorsUnlocked);
+    Run(Get<BalanceConfig>().SwatMissionSettings.MissionInterval + 1);
+    auto& swat = Open<SwatWindow>();
+    ASSERT_TRUE(swat.IsOpened());
+    expectLooks(swat, "a mission under way");
+    Get<SWATMissionsSystem>().MissionComplete();
+    expectLooks(swat, "a mission complete");
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/data/Content.h"
+#include "engine/data/ContentError.h"
 #include "engine/scene/ObjectDef.h"
 #include "engine/scene/Scene.h"
 #include "game/composition/GameComponents.h"
@@ -59,6 +60,7 @@ std::vector<std::string> WholeTemplates(Content& content)
 } // namespace
 
 void CheckContent(Content& content, const GameConfigs& configs)
+try
 {
     CheckBalance(configs.Balance);
 
@@ -70,10 +72,10 @@ void CheckContent(Content& content, const GameConfigs& configs)
     for (const std::string& name : WholeTemplates(content))
     {
         const SceneObject& built = scene.Build(content.Load<ObjectDef>(name), scene.Root());
-        CheckTemplate(built, FileOf(name));
+        CheckTemplate(built, content.PathOf(FileOf(name)));
         if (const auto* view = built.GetComponent<LevelView>())
         {
-            const CheckedLevel level{FileOf(name), *view, configs.Balance};
+            const CheckedLevel level{content.PathOf(FileOf(name)), *view, configs.Balance};
             level.Expect(levelIds.insert(view->Id()).second, *view, "another level has the same _id");
             CheckStations(level);
             CheckProgression(level);
@@ -84,6 +86,15 @@ void CheckContent(Content& content, const GameConfigs& configs)
     for (int id = 1; id <= configs.Balance.MaxLevels; ++id)
         ExpectOfBalance(levelIds.contains(id), "MaxLevels",
                         fmt::format("no template has a LevelView with the _id {}", id));
+}
+catch (const ContentError& error)
+{
+    // The balance's rules see the balance and not the folder it came from.
+    const std::string balance = "balance.json";
+    const std::string_view message = error.what();
+    if (!message.starts_with(balance + ": "))
+        throw;
+    throw ContentError(content.PathOf(balance) + std::string(message.substr(balance.size())));
 }
 
 } // namespace cellblock
