@@ -42,7 +42,8 @@ void FollowerSpacing::Observe(const Navigation& navigation)
         {
             if (overlaps)
                 break;
-            overlaps = mate != follower && mate->Leader == follower->Leader && Overlaps(self, follower->Radius, mate->Object());
+            overlaps = mate != follower && mate->Leader == follower->Leader &&
+                       Overlaps(self, follower->Radius, mate->Object());
         }
         _overlapFrames += overlaps ? 1 : 0;
     }

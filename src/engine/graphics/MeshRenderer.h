@@ -25,6 +25,10 @@ public:
     /// A still model casts shadows and is merged with its neighbours. It may yet be switched or moved now and then.
     bool Still = false;
 
+    /// For a figure that must never be lost from sight: where something stands between it and the camera, a ghost of
+    /// it shows through.
+    bool ShowsThrough = false;
+
     /// Tells renderers apart, and picks an individual's skin and hair. It is new each time the renderer is enabled.
     std::uint32_t Serial() const { return _serial; }
 

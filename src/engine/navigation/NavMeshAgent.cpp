@@ -202,7 +202,8 @@ void NavMeshAgent::Shuffle(Vec3 push, bool mayStrayFromGoal)
 {
     // Round the goal and a little inward, so that it has still arrived. Where a corner spoils that, it stays.
     const Vec3 start = _route.Position();
-    const Vec3 to = mayStrayFromGoal ? start + push : MoveTowards(_route.Goal(), start + push, StoppingDistance - NEGLIGIBLE);
+    const Vec3 to =
+        mayStrayFromGoal ? start + push : MoveTowards(_route.Goal(), start + push, StoppingDistance - NEGLIGIBLE);
     _route.Stray(to - start);
     if (DistanceToWalk(1) > 0)
         _route.Plan(GetEngine().GetNavigation().Mesh(), start, _route.Goal());

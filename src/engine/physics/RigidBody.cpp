@@ -127,7 +127,8 @@ std::optional<Vec2> RigidBody::SlipRound(const Shape& body, Vec2 from, Vec2 step
     if (!IsFreeAt(body, beyond, physics))
         return std::nullopt;
 
-    const std::optional<Vec2> slipped = PushOut(body, from + side * std::min(glm::length(step), length + SLACK), physics);
+    const std::optional<Vec2> slipped =
+        PushOut(body, from + side * std::min(glm::length(step), length + SLACK), physics);
     if (!slipped || glm::dot(*slipped - from, side) <= 0)
         return std::nullopt;
     return slipped;

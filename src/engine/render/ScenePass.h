@@ -28,13 +28,18 @@ private:
     void AddParticles(const GraphicsWorld& world, const Viewpoint& view);
     void AddIfSeen(const CachedMesh& mesh, const Mat4& placement, Color tint, float shear, const Viewpoint& view);
     void SetUniforms(const Viewpoint& view) const;
+    void DrawGhosts(DrawStats& stats);
 
     GlProgram _stillProgram;
     GlProgram _movingProgram;
+    GlProgram _ghostProgram;
     MeshCache _meshes;
     StillScenery _scenery;
     ShadowMap _shadows;
     InstanceBatches _instances;
+
+    /// Figures that show through whatever covers them; they are among the instances, too.
+    InstanceBatches _ghosts;
     std::vector<ParticleSystem::Particle> _particles;
 };
 

@@ -67,6 +67,9 @@ public:
     void SetLayerWeight(int layer, float weight, float time);
     float GetLayerWeight(int layer) const;
 
+    /// Whether the figure shows through what stands between it and the camera, as the player and those he leads do.
+    void ShowThrough(bool isShown);
+
     void Describe(Fields& fields) override;
 
 protected:
