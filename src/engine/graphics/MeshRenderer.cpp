@@ -14,7 +14,6 @@ void MeshRenderer::Describe(Fields& fields)
     fields.Optional("palette", Materials);
     fields.Optional("tint", Tint);
     fields.Optional("still", Still);
-    fields.Optional("showsThrough", ShowsThrough);
 }
 
 void MeshRenderer::OnEnable()

@@ -11,6 +11,18 @@ namespace cellblock
 class Animator;
 struct Model;
 
+/// What a figure's ghost shows through.
+enum class SeenThrough
+{
+    Nothing,
+
+    /// Whatever covers it, but for another figure that shows through.
+    Things,
+
+    /// Those figures too: it is the one never to lose.
+    Everything,
+};
+
 /// Shows a model at its object.
 class MeshRenderer : public Component
 {
@@ -27,7 +39,7 @@ public:
 
     /// For a figure that must never be lost from sight: where something stands between it and the camera, a ghost of
     /// it shows through.
-    bool ShowsThrough = false;
+    SeenThrough ShowsThrough = SeenThrough::Nothing;
 
     /// Tells renderers apart, and picks an individual's skin and hair. It is new each time the renderer is enabled.
     std::uint32_t Serial() const { return _serial; }

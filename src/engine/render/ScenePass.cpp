@@ -53,7 +53,8 @@ ScenePass::ScenePass()
 void ScenePass::Prepare(const GraphicsWorld& world, const Viewpoint& view, DrawStats& stats)
 {
     _instances.Clear();
-    _ghosts.Clear();
+    for (InstanceBatches& ghosts : _ghosts)
+        ghosts.Clear();
     for (const MeshRenderer* renderer : world.Renderers)
     {
         if (renderer->Mesh && renderer->Tint.A > 0)
@@ -94,32 +95,44 @@ void ScenePass::Draw(const Viewpoint& view, DrawStats& stats)
 
 void ScenePass::DrawGhosts(DrawStats& stats)
 {
-    glActiveTexture(GL_TEXTURE0 + INSTANCE_UNIT);
-    _ghosts.Upload();
-    _movingProgram.Use();
-    _movingProgram.Set("instances", INSTANCE_UNIT);
+    // A bit of the stencil for each kind: where such a figure is seen, so that none shows through itself, and then
+    // where one has shown, so that only one layer of each does. The foremost show through the others too.
+    constexpr GLuint BITS[] = {2, 1};
+    const auto use = [&](bool isForemost, const GlProgram& program) {
+        glActiveTexture(GL_TEXTURE0 + INSTANCE_UNIT);
+        Ghosts(isForemost).Upload();
+        program.Use();
+        glStencilMask(BITS[isForemost ? 1 : 0]);
+    };
 
-    // First mark where such figures are seen, so that none shows through itself; then, where they are covered, draw
-    // one layer of each as a ghost.
     glEnable(GL_STENCIL_TEST);
     glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
-    glStencilFunc(GL_ALWAYS, 1, 0xFF);
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     glDepthMask(GL_FALSE);
     glDepthFunc(GL_LEQUAL);
-    _ghosts.Draw(MeshPass::Opaque, _movingProgram, stats);
+    for (const bool isForemost : {false, true})
+    {
+        use(isForemost, _movingProgram);
+        glStencilFunc(GL_ALWAYS, 0xFF, 0xFF);
+        Ghosts(isForemost).Draw(MeshPass::Opaque, _movingProgram, stats);
+    }
 
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glStencilFunc(GL_NOTEQUAL, 1, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_INVERT);
     glDepthFunc(GL_GREATER);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
-    _ghostProgram.Use();
-    _ghosts.Draw(MeshPass::Opaque, _ghostProgram, stats);
+    for (const bool isForemost : {false, true})
+    {
+        use(isForemost, _ghostProgram);
+        glStencilFunc(GL_EQUAL, 0, isForemost ? BITS[1] : BITS[0] | BITS[1]);
+        Ghosts(isForemost).Draw(MeshPass::Opaque, _ghostProgram, stats);
+    }
 
     glDisable(GL_BLEND);
     glDepthFunc(GL_LESS);
     glDepthMask(GL_TRUE);
+    glStencilMask(0xFF);
     glDisable(GL_STENCIL_TEST);
 }
 
@@ -161,11 +174,12 @@ void ScenePass::AddFigure(const MeshRenderer& renderer, const CachedMesh& mesh, 
     const CachedMesh* extra = model.Extras.empty() ? nullptr : &_meshes.Get(*Pick(model.Extras, individual));
     if (extra)
         _instances.Add(*extra, instance);
-    if (renderer.ShowsThrough)
+    if (renderer.ShowsThrough != SeenThrough::Nothing)
     {
-        _ghosts.Add(mesh, instance);
+        InstanceBatches& ghosts = Ghosts(renderer.ShowsThrough == SeenThrough::Everything);
+        ghosts.Add(mesh, instance);
         if (extra)
-            _ghosts.Add(*extra, instance);
+            ghosts.Add(*extra, instance);
     }
     if (model.Shadow)
         _instances.Add(_meshes.Get(*model.Shadow), {{&placement, 1}, renderer.Tint});
@@ -193,7 +207,7 @@ void ScenePass::AddIfSeen(const CachedMesh& mesh, const Mat4& placement, Color t
 
 void ScenePass::SetUniforms(const Viewpoint& view) const
 {
-    for (const GlProgram* program : {&_movingProgram, &_stillProgram, &_ghostProgram})
+    for (const GlProgram* program : {&_ghostProgram, &_movingProgram, &_stillProgram})
     {
         program->Use();
         program->Set("viewProjection", view.ViewProjection);

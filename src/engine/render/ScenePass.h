@@ -30,6 +30,9 @@ private:
     void SetUniforms(const Viewpoint& view) const;
     void DrawGhosts(DrawStats& stats);
 
+    /// Those of `_ghosts` that show through everything, or the others.
+    InstanceBatches& Ghosts(bool isForemost) { return _ghosts[isForemost ? 1 : 0]; }
+
     GlProgram _stillProgram;
     GlProgram _movingProgram;
     GlProgram _ghostProgram;
@@ -39,7 +42,7 @@ private:
     InstanceBatches _instances;
 
     /// Figures that show through whatever covers them; they are among the instances, too.
-    InstanceBatches _ghosts;
+    std::array<InstanceBatches, 2> _ghosts;
     std::vector<ParticleSystem::Particle> _particles;
 };
 

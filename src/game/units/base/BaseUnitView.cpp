@@ -108,10 +108,10 @@ Tween BaseUnitView::SmoothSetAnimatorFloat(AnimationFloat type, float value, flo
     return Tweens().Float(*this, GetAnimatorFloat(type), set, value, time);
 }
 
-void BaseUnitView::ShowThrough(bool isShown)
+void BaseUnitView::ShowThrough(SeenThrough through)
 {
     for (MeshRenderer* renderer : Object().GetComponentsInChildren<MeshRenderer>(Search::WithInactive))
-        renderer->ShowsThrough = isShown;
+        renderer->ShowsThrough = through;
 }
 
 void BaseUnitView::SetLayerWeight(int layer, float weight)

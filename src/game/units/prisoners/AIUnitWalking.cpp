@@ -63,7 +63,7 @@ void AIUnit::SetState(UnitState state, float value)
     const bool isFollowing = state == UnitState::Following;
     _navMeshAgent->StoppingDistance = isFollowing ? FOLLOWING_DISTANCE : NavMeshAgent::EXACT;
     _navMeshAgent->Leader = isFollowing ? _life.Taker : nullptr;
-    ShowThrough(isFollowing);
+    ShowThrough(isFollowing ? SeenThrough::Things : SeenThrough::Nothing);
 }
 
 void AIUnit::GoTo(Vec3 from, Vec3 point, Quat rotation, bool isGoToSeat)
