@@ -1,5 +1,6 @@
 #include "autoplay/Playthrough.h"
 
+#include "engine/navigation/Navigation.h"
 #include "engine/scene/SceneObject.h"
 #include "game/core/AppEventProvider.h"
 #include "game/core/GameFlags.h"
@@ -61,6 +62,8 @@ void Playthrough::Step()
     Player().Step(seconds);
     _game->Step(seconds);
     _report.GameSeconds += seconds * _options.TimeScale;
+    _spacing.Observe(_game->GetEngine().GetNavigation());
+    _report.FollowerOverlap = _spacing.OverlapShare();
     Watcher().Check();
     Observe();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "autoplay/FollowerSpacing.h"
 #include "autoplay/ScriptedPlayer.h"
 #include "autoplay/Watchdog.h"
 #include "engine/device/FakeDevices.h"
@@ -69,6 +70,9 @@ struct PlaythroughReport
     /// The longest unbroken run of instalments.
     double LongestPayment = 0;
 
+    /// Of all frames of all followers, the share in which one stood in his leader or in another follower.
+    std::optional<double> FollowerOverlap;
+
     bool Succeeded() const { return Reached && Errors == 0 && Stalls == 0; }
 };
 
@@ -119,6 +123,7 @@ private:
     std::unique_ptr<Game> _game;
     std::optional<ScriptedPlayer> _player;
     std::optional<Watchdog> _watchdog;
+    FollowerSpacing _spacing;
 
     double _restartAt = 0;
     std::vector<GameFlag> _restartedAfter;

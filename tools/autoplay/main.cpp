@@ -57,6 +57,9 @@ void Print(const PlaythroughReport& report, double wallSeconds)
     const auto rounded = [](std::optional<double> seconds) {
         return seconds ? nlohmann::ordered_json(std::round(*seconds * 10) / 10) : nullptr;
     };
+    const auto share = [](std::optional<double> value) {
+        return value ? nlohmann::ordered_json(std::round(*value * 10000) / 10000) : nullptr;
+    };
     const nlohmann::ordered_json line{{"reached", report.Reached},
                                       {"game_seconds", rounded(report.GameSeconds)},
                                       {"wall_seconds", rounded(wallSeconds)},
@@ -69,7 +72,8 @@ void Print(const PlaythroughReport& report, double wallSeconds)
                                       {"first_money_seconds", rounded(report.FirstMoneyAt)},
                                       {"tutorial_seconds", rounded(report.TutorialFinishedAt)},
                                       {"longest_lull_seconds", rounded(report.LongestLull)},
-                                      {"longest_payment_seconds", rounded(report.LongestPayment)}};
+                                      {"longest_payment_seconds", rounded(report.LongestPayment)},
+                                      {"follower_overlap", share(report.FollowerOverlap)}};
     fmt::print("{}\n", line.dump());
 }
 

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/scene/References.h"
+#include "engine/scene/SceneObject.h"
 
 #include <algorithm>
 #include <cmath>
@@ -121,6 +122,14 @@ void NavMeshAgent::FollowObject()
         MoveObject();
 }
 
+void NavMeshAgent::WatchLeader(float seconds)
+{
+    const Vec3 now = Leader ? OnFloor(Leader->Position()) : Vec3();
+    _leaderVelocity = Leader == _lastLeader && seconds > 0 ? (now - _leaderPosition) / seconds : Vec3();
+    _leaderPosition = now;
+    _lastLeader = Leader;
+}
+
 void NavMeshAgent::Restart(Vec3 position)
 {
     _objectPosition = position;
@@ -160,7 +169,8 @@ void NavMeshAgent::Advance(float seconds, const Courtesy& courtesy)
     }
     else if (!IsZero(courtesy.Push))
     {
-        Shuffle(courtesy.Push * (SHUFFLE_SPEED * seconds));
+        const float speed = courtesy.MayStrayFromGoal ? Speed : SHUFFLE_SPEED;
+        Shuffle(courtesy.Push * (speed * seconds), courtesy.MayStrayFromGoal);
     }
 
     if (_route.Position() != start)
@@ -188,11 +198,13 @@ void NavMeshAgent::Walk(float seconds, float distance, float swerve)
         Object().SetRotation(TurnTowards(Object().Rotation(), _velocity, AngularSpeed * seconds));
 }
 
-void NavMeshAgent::Shuffle(Vec3 push)
+void NavMeshAgent::Shuffle(Vec3 push, bool mayStrayFromGoal)
 {
     // Round the goal and a little inward, so that it has still arrived. Where a corner spoils that, it stays.
     const Vec3 start = _route.Position();
-    _route.Stray(MoveTowards(_route.Goal(), start + push, StoppingDistance - NEGLIGIBLE) - start);
+    const Vec3 to =
+        mayStrayFromGoal ? start + push : MoveTowards(_route.Goal(), start + push, StoppingDistance - NEGLIGIBLE);
+    _route.Stray(to - start);
     if (DistanceToWalk(1) > 0)
         _route.Plan(GetEngine().GetNavigation().Mesh(), start, _route.Goal());
 }

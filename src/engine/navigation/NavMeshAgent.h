@@ -27,6 +27,11 @@ public:
     /// Stands still, and keeps its destination.
     bool IsStopped = false;
 
+    /// Whom it follows, when its destination is where a person stands rather than a place of its own. Those who
+    /// follow one leader keep apart from him and from each other, in a short line behind him; it changes nothing of
+    /// where they are sent or when they stop.
+    const SceneObject* Leader = nullptr;
+
     void SetDestination(Vec3 destination);
 
     /// On the floor; where it stands if it has none.
@@ -67,16 +72,20 @@ private:
 
         /// Away from those it overlaps.
         Vec3 Push;
+
+        /// A follower steps aside freely, since it has no exact arrival to keep.
+        bool MayStrayFromGoal = false;
     };
 
     /// Takes over a position that someone else gave the object.
     void FollowObject();
+    void WatchLeader(float seconds);
     void Restart(Vec3 position);
     float DistanceToWalk(float limit);
     bool IsCourteous() const;
     void Advance(float seconds, const Courtesy& courtesy);
     void Walk(float seconds, float distance, float swerve);
-    void Shuffle(Vec3 push);
+    void Shuffle(Vec3 push, bool mayStrayFromGoal);
     void MoveObject();
 
     Route _route;
@@ -86,6 +95,11 @@ private:
 
     /// Seconds for which it ignores the others, because giving way got it nowhere.
     float _insistence = 0;
+
+    /// Where its leader stood at the last step, and how he went since.
+    const SceneObject* _lastLeader = nullptr;
+    Vec3 _leaderPosition;
+    Vec3 _leaderVelocity;
 };
 
 } // namespace cellblock

@@ -29,6 +29,17 @@ constexpr float BEHIND_SPEED_FACTOR = 0.7f;
 /// Someone almost dead ahead is passed on the right, so that two who meet choose different sides.
 constexpr float KEEP_RIGHT_BIAS = 0.02f;
 
+/// From one follower to the next in a line, middle to middle: room to see each of them.
+constexpr float LINE_SPACING = 0.3f;
+
+/// A follower whom his leader comes nearer than this steps out of his way; a leader who stands is given less room,
+/// for the follower stops a little further off.
+constexpr float LEADER_ROOM = 0.3f;
+constexpr float LEADER_STANDING_ROOM = 0.18f;
+
+/// Times his speed, at which a follower makes room.
+constexpr float MAX_FOLLOWER_PUSH = 1.5f;
+
 glm::ivec2 SquareOf(Vec3 position)
 {
     return glm::floor(ToPlan(position) / SIGHT);
@@ -61,9 +72,17 @@ std::size_t Navigation::SquareAt(glm::ivec2 square)
 
 void Navigation::Step(float seconds)
 {
+    for (NavMeshAgent* agent : _agents)
+        agent->WatchLeader(seconds);
     TakeStock();
     for (int i = 0; i < std::ssize(_agents); ++i)
-        _agents[i]->Advance(seconds, _agents[i]->IsCourteous() ? CourtesyOf(i) : NavMeshAgent::Courtesy{});
+    {
+        NavMeshAgent& agent = *_agents[i];
+        NavMeshAgent::Courtesy courtesy = agent.IsCourteous() ? CourtesyOf(i) : NavMeshAgent::Courtesy{};
+        if (agent.Leader)
+            KeepInLine(i, courtesy);
+        agent.Advance(seconds, courtesy);
+    }
 }
 
 void Navigation::TakeStock()
@@ -74,7 +93,8 @@ void Navigation::TakeStock()
     {
         const Vec3 position = agent->Position();
         int& first = _firstInSquare[SquareAt(SquareOf(position))];
-        _walkers.push_back({position, agent->Velocity(), agent->Radius, first});
+        const float fromLeader = agent->Leader ? glm::distance(position, agent->_leaderPosition) : 0;
+        _walkers.push_back({position, agent->Velocity(), agent->Radius, agent->Leader, fromLeader, first});
         first = static_cast<int>(_walkers.size()) - 1;
     }
 }
@@ -91,7 +111,7 @@ NavMeshAgent::Courtesy Navigation::CourtesyOf(int index) const
     const auto regard = [&](int otherIndex) {
         const Walker& other = _walkers[otherIndex];
         Vec3 offset = other.Position - self.Position;
-        if (otherIndex == index || SqrLength(offset) > SIGHT * SIGHT)
+        if (otherIndex == index || SqrLength(offset) > SIGHT * SIGHT || (self.Leader && other.Leader == self.Leader))
             return;
         ++neighbours;
 
@@ -127,6 +147,54 @@ NavMeshAgent::Courtesy Navigation::CourtesyOf(int index) const
     }
     courtesy.Swerve = std::clamp(courtesy.Swerve, -1.0f, 1.0f);
     return courtesy;
+}
+
+void Navigation::KeepInLine(int index, NavMeshAgent::Courtesy& courtesy) const
+{
+    // Those nearer the leader are before him in the line. He waits behind them and keeps his distance from all.
+    const Walker& self = _walkers[index];
+    const NavMeshAgent& agent = *_agents[index];
+    const Vec3 toCorner = agent._route.NextCorner() - self.Position;
+    courtesy.MayStrayFromGoal = true;
+
+    const auto isBefore = [&](int other) {
+        const float from = _walkers[other].FromLeader;
+        return from < self.FromLeader || (from == self.FromLeader && other < index);
+    };
+    for (int other = 0; other < std::ssize(_walkers); ++other)
+    {
+        const Walker& mate = _walkers[other];
+        if (other == index || mate.Leader != self.Leader)
+            continue;
+        Vec3 offset = mate.Position - self.Position;
+        if (IsZero(offset))
+            offset = FromPlan({other < index ? 1e-3f : -1e-3f, 0});
+        const float distance = glm::length(offset);
+        if (distance >= LINE_SPACING)
+            continue;
+
+        courtesy.Push -= offset / distance * (1 - distance / LINE_SPACING);
+        if (isBefore(other) && glm::dot(offset, toCorner) > 0)
+            courtesy.SpeedFactor = 0;
+    }
+
+    // A leader who comes at him is let by on the side where he already stands; one who stands is given room.
+    const Vec3 fromLeader = self.Position - agent._leaderPosition;
+    const float distance = glm::length(fromLeader);
+    const Vec3 going = agent._leaderVelocity;
+    const bool isComing = SqrLength(going) > 1e-4f && glm::dot(going, fromLeader) > 0;
+    if (distance > 0 && distance < (isComing ? LEADER_ROOM : LEADER_STANDING_ROOM))
+    {
+        Vec3 away = fromLeader / distance;
+        if (isComing)
+        {
+            const Vec3 across = glm::normalize(glm::cross(UP, going));
+            away = glm::normalize(away + across * std::copysign(2.0f, glm::dot(across, fromLeader)));
+        }
+        courtesy.Push += away * (2 - distance / LEADER_ROOM);
+    }
+    if (const float push = glm::length(courtesy.Push); push > MAX_FOLLOWER_PUSH)
+        courtesy.Push *= MAX_FOLLOWER_PUSH / push;
 }
 
 void RegisterNavigationComponents(ComponentTypes& types)

@@ -14,7 +14,7 @@ class ComponentTypes;
 class NavMesh;
 
 /// Holds the navigation mesh of one game and walks its agents. They step aside for each other and fall in behind each
-/// other, but only as a courtesy: none ever waits for another.
+/// other, but only as a courtesy: none ever waits for another, except a follower for the one before him in his line.
 class Navigation
 {
 public:
@@ -39,6 +39,10 @@ private:
         Vec3 Position;
         Vec3 Velocity;
         float Radius = 0;
+        const SceneObject* Leader = nullptr;
+
+        /// How far it stands from its leader, if it has one.
+        float FromLeader = 0;
         int NextInSquare = 0;
     };
 
@@ -49,6 +53,9 @@ private:
     void Step(float seconds);
     void TakeStock();
     NavMeshAgent::Courtesy CourtesyOf(int index) const;
+
+    /// What a follower owes his leader and those who follow the same one.
+    void KeepInLine(int index, NavMeshAgent::Courtesy& courtesy) const;
 
     std::unique_ptr<NavMesh> _mesh;
     std::vector<NavMeshAgent*> _agents;

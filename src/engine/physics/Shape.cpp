@@ -80,6 +80,32 @@ Clearance Shape::ClearanceOf(Vec2 point) const
             Right * std::copysign(outward.x, local.x) + Across(Right) * std::copysign(outward.y, local.y)};
 }
 
+std::optional<Vec2> Shape::WayRoundEnd(Vec2 point, Vec2 heading, float radius, float within) const
+{
+    // Within 60 degrees of straight on, and not turned more than a little away from the end.
+    constexpr float HEAD_ON = 0.5f;
+    constexpr float AWAY = 0.25f;
+
+    if (IsRound(*this) || IsZero(heading))
+        return std::nullopt;
+
+    const Vec2 local = ToBox(*this, point);
+    const Vec2 beyond = glm::abs(local) - ToPlan(HalfSize);
+    const int face = beyond.x > beyond.y ? 0 : 1;
+    const int along = 1 - face;
+    const Vec2 axes[] = {Right, Across(Right)};
+
+    const Vec2 direction = glm::normalize(heading);
+    const Vec2 normal = axes[face] * std::copysign(1.0f, local[face]);
+    const Vec2 side = axes[along] * std::copysign(1.0f, local[along]);
+    const float inward = HalfSize[along == 0 ? 0 : 2] - std::abs(local[along]);
+    const float skin = Radius + radius;
+    if (glm::dot(direction, normal) > -HEAD_ON || glm::dot(direction, side) < -AWAY || inward > within ||
+        inward < -skin || local[along] == 0)
+        return std::nullopt;
+    return side * (inward + skin);
+}
+
 bool Shape::Overlaps(const Shape& other) const
 {
     if (!IsRound(other))

@@ -53,6 +53,11 @@ struct Shape
     /// The bounds on the floor plan.
     Rect Footprint() const;
     Clearance ClearanceOf(Vec2 point) const;
+
+    /// For a round body of this radius that heads into a face of the box and meets it within `within` of one of the
+    /// face's ends: the way along the face that takes it clear of that end. Nothing for a round shape, or for a body
+    /// that meets a face further in, comes at a slant, or heads away from that end.
+    std::optional<Vec2> WayRoundEnd(Vec2 point, Vec2 heading, float radius, float within) const;
     bool Overlaps(const Shape& other) const;
 
     /// How far along a ray of unit direction the shape begins; nothing when the ray misses it or starts inside.

@@ -26,7 +26,7 @@ RenderTarget::RenderTarget(glm::ivec2 size) : _size(size)
             throw std::runtime_error(fmt::format("cannot draw a picture of {}x{}", size.x, size.y));
     };
     attach(_drawn, GL_COLOR_ATTACHMENT0, _samples, GL_RGBA8, SAMPLES);
-    attach(_drawn, GL_DEPTH_ATTACHMENT, _depth, GL_DEPTH_COMPONENT24, SAMPLES);
+    attach(_drawn, GL_DEPTH_STENCIL_ATTACHMENT, _depth, GL_DEPTH24_STENCIL8, SAMPLES);
     attach(_resolved, GL_COLOR_ATTACHMENT0, _pixels, GL_RGBA8, 0);
 }
 

@@ -57,7 +57,7 @@ DrawStats Renderer::Draw(Engine& engine)
     const Color background = camera ? camera->Background : TRANSPARENT;
     _target->Bind();
     glClearColor(background.R, background.G, background.B, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     if (view)
         _scene->Draw(*view, stats);
     stats.DrawCalls += _ui->DrawInScene(engine);

@@ -44,13 +44,17 @@ Pose PoseOf(const MeshRenderer& renderer)
 ScenePass::ScenePass()
     : _stillProgram(SCENE_VERTEX_SHADER, SCENE_FRAGMENT_SHADER, "#define STILL"),
       _movingProgram(SCENE_VERTEX_SHADER, SCENE_FRAGMENT_SHADER,
-                     fmt::format("#define TEXTURE_WIDTH {}", InstanceBatches::TEXTURE_WIDTH))
+                     fmt::format("#define TEXTURE_WIDTH {}", InstanceBatches::TEXTURE_WIDTH)),
+      _ghostProgram(SCENE_VERTEX_SHADER, SCENE_FRAGMENT_SHADER,
+                    fmt::format("#define TEXTURE_WIDTH {}\n#define GHOST", InstanceBatches::TEXTURE_WIDTH))
 {
 }
 
 void ScenePass::Prepare(const GraphicsWorld& world, const Viewpoint& view, DrawStats& stats)
 {
     _instances.Clear();
+    for (InstanceBatches& ghosts : _ghosts)
+        ghosts.Clear();
     for (const MeshRenderer* renderer : world.Renderers)
     {
         if (renderer->Mesh && renderer->Tint.A > 0)
@@ -85,7 +89,51 @@ void ScenePass::Draw(const Viewpoint& view, DrawStats& stats)
     _instances.Draw(MeshPass::Translucent, _movingProgram, stats);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
+    DrawGhosts(stats);
     glBindVertexArray(0);
+}
+
+void ScenePass::DrawGhosts(DrawStats& stats)
+{
+    // A bit of the stencil for each kind: where such a figure is seen, so that none shows through itself, and then
+    // where one has shown, so that only one layer of each does. The foremost show through the others too.
+    constexpr GLuint BITS[] = {2, 1};
+    const auto use = [&](bool isForemost, const GlProgram& program) {
+        glActiveTexture(GL_TEXTURE0 + INSTANCE_UNIT);
+        Ghosts(isForemost).Upload();
+        program.Use();
+        glStencilMask(BITS[isForemost ? 1 : 0]);
+    };
+
+    glEnable(GL_STENCIL_TEST);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glDepthMask(GL_FALSE);
+    glDepthFunc(GL_LEQUAL);
+    for (const bool isForemost : {false, true})
+    {
+        use(isForemost, _movingProgram);
+        glStencilFunc(GL_ALWAYS, 0xFF, 0xFF);
+        Ghosts(isForemost).Draw(MeshPass::Opaque, _movingProgram, stats);
+    }
+
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_INVERT);
+    glDepthFunc(GL_GREATER);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+    for (const bool isForemost : {false, true})
+    {
+        use(isForemost, _ghostProgram);
+        glStencilFunc(GL_EQUAL, 0, isForemost ? BITS[1] : BITS[0] | BITS[1]);
+        Ghosts(isForemost).Draw(MeshPass::Opaque, _ghostProgram, stats);
+    }
+
+    glDisable(GL_BLEND);
+    glDepthFunc(GL_LESS);
+    glDepthMask(GL_TRUE);
+    glStencilMask(0xFF);
+    glDisable(GL_STENCIL_TEST);
 }
 
 void ScenePass::AddModel(const MeshRenderer& renderer, const Viewpoint& view)
@@ -123,8 +171,16 @@ void ScenePass::AddFigure(const MeshRenderer& renderer, const CachedMesh& mesh, 
     }
 
     _instances.Add(mesh, instance);
-    if (!model.Extras.empty())
-        _instances.Add(_meshes.Get(*Pick(model.Extras, individual)), instance);
+    const CachedMesh* extra = model.Extras.empty() ? nullptr : &_meshes.Get(*Pick(model.Extras, individual));
+    if (extra)
+        _instances.Add(*extra, instance);
+    if (renderer.ShowsThrough != SeenThrough::Nothing)
+    {
+        InstanceBatches& ghosts = Ghosts(renderer.ShowsThrough == SeenThrough::Everything);
+        ghosts.Add(mesh, instance);
+        if (extra)
+            ghosts.Add(*extra, instance);
+    }
     if (model.Shadow)
         _instances.Add(_meshes.Get(*model.Shadow), {{&placement, 1}, renderer.Tint});
 }
@@ -151,7 +207,7 @@ void ScenePass::AddIfSeen(const CachedMesh& mesh, const Mat4& placement, Color t
 
 void ScenePass::SetUniforms(const Viewpoint& view) const
 {
-    for (const GlProgram* program : {&_movingProgram, &_stillProgram})
+    for (const GlProgram* program : {&_ghostProgram, &_movingProgram, &_stillProgram})
     {
         program->Use();
         program->Set("viewProjection", view.ViewProjection);
@@ -164,6 +220,8 @@ void ScenePass::SetUniforms(const Viewpoint& view) const
     _stillProgram.Set("shadowTexel", _shadows.TexelSize());
     _movingProgram.Use();
     _movingProgram.Set("instances", INSTANCE_UNIT);
+    _ghostProgram.Use();
+    _ghostProgram.Set("instances", INSTANCE_UNIT);
 }
 
 } // namespace cellblock

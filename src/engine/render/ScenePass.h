@@ -28,13 +28,21 @@ private:
     void AddParticles(const GraphicsWorld& world, const Viewpoint& view);
     void AddIfSeen(const CachedMesh& mesh, const Mat4& placement, Color tint, float shear, const Viewpoint& view);
     void SetUniforms(const Viewpoint& view) const;
+    void DrawGhosts(DrawStats& stats);
+
+    /// Those of `_ghosts` that show through everything, or the others.
+    InstanceBatches& Ghosts(bool isForemost) { return _ghosts[isForemost ? 1 : 0]; }
 
     GlProgram _stillProgram;
     GlProgram _movingProgram;
+    GlProgram _ghostProgram;
     MeshCache _meshes;
     StillScenery _scenery;
     ShadowMap _shadows;
     InstanceBatches _instances;
+
+    /// Figures that show through whatever covers them; they are among the instances, too.
+    std::array<InstanceBatches, 2> _ghosts;
     std::vector<ParticleSystem::Particle> _particles;
 };
 

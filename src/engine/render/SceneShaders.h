@@ -98,6 +98,10 @@ void main()
     color.rgb = mix(shadowed, min(lit.rgb, 1.0), sun);
 #endif
     color.rgb *= mix(vec3(0.8, 0.8, 0.9), vec3(1.0), clamp(base, 0.0, 1.0));
+#ifdef GHOST
+    // Lighter than the figure itself, and half seen, so that it reads as standing behind.
+    color = vec4(mix(color.rgb, vec3(1.0), 0.35), 0.6);
+#endif
 })";
 
 } // namespace cellblock

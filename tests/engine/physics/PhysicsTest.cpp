@@ -209,6 +209,109 @@ TEST_F(PhysicsTest, TheBodyGetsOutOfAWedgeAndOutOfSolidsThatAppearAroundIt)
     EXPECT_LT(_player.Position().z, at.z - 0.8f);
 }
 
+/// How a walk against solids ends, at several frame rates.
+struct WalkCase
+{
+    std::string_view Name;
+
+    /// Boxes of the floor plan: centre x and z, size x and z.
+    std::vector<Vec4> Solids;
+    Vec2 Heading;
+    float Seconds = 2;
+
+    /// The least x and z that it reaches, and the most; the body starts at the origin.
+    Vec2 AtLeast{-INFINITY};
+    Vec2 AtMost{INFINITY};
+};
+
+TEST_F(PhysicsTest, TheBodyIsRoundAtEveryFrameRate)
+{
+    // The body's radius is 0.1. A bench is 0.21 across and 1.04 long; its end, and a wall's, lie at z = 0.5.
+    constexpr float FACE = 0.5f;
+    constexpr float TOUCHING = FACE - 0.1f;
+    const auto bench = [](float x) { return Vec4(x, FACE + 0.52f, 0.21f, 1.04f); };
+    const auto wallEndingAt = [](float x) { return Vec4(x - 2.5f, FACE + 0.05f, 5, 0.1f); };
+    const WalkCase cases[] = {
+        {"slides along a wall at a slant", {{0, FACE + 0.05f, 10, 0.1f}}, {1, 1}, 1.5f, {1, -1}, {9, TOUCHING}},
+        {"slides along a wall at a shallow slant",
+         {{0, FACE + 0.05f, 10, 0.1f}},
+         {1, 3},
+         1.5f,
+         {0.4f, -1},
+         {9, TOUCHING}},
+        {"slides along a wall of many boxes",
+         {{0, 0.55f, 0.3f, 0.1f}, {0.3f, 0.55f, 0.3f, 0.1f}, {0.6f, 0.55f, 0.3f, 0.1f}},
+         {1, 2},
+         1,
+         {0.3f, -1},
+         {9, TOUCHING}},
+        {"slips round a bench's end met 0.07 from its edge", {bench(0.035f)}, {0, 1}, 2.5f, {-1, 1.8f}},
+        {"slips round a bench's end met 0.02 from its edge", {bench(-0.085f)}, {0, 1}, 2.5f, {-1, 1.8f}},
+        {"slips round a bench's end met on its corner", {bench(-0.155f)}, {0, 1}, 2.5f, {-1, 1.8f}},
+        {"slips round a wall's corner met 0.08 from it", {wallEndingAt(0.075f)}, {0, 1}, 2, {-1, 1.2f}},
+        {"slips round a wall's corner at a slant towards it", {wallEndingAt(0.05f)}, {0.3f, 1}, 2, {-1, 1.2f}},
+        {"stands before a bench's end met in the middle",
+         {bench(0)},
+         {0, 1},
+         2,
+         {-0.01f, TOUCHING - 0.01f},
+         {0.01f, TOUCHING}},
+        {"stands before a wall met 0.15 from its corner",
+         {wallEndingAt(0.15f)},
+         {0, 1},
+         2,
+         {-0.01f, TOUCHING - 0.01f},
+         {0.01f, TOUCHING}},
+        {"stands at a seam of a wall",
+         {{-0.15f, 0.55f, 0.3f, 0.1f}, {0.15f, 0.55f, 0.3f, 0.1f}},
+         {0, 1},
+         2,
+         {-0.01f, TOUCHING - 0.01f},
+         {0.01f, TOUCHING}},
+        {"keeps to a corridor just wide enough",
+         {{-0.16f, 1, 0.1f, 3}, {0.16f, 1, 0.1f, 3}},
+         {0.2f, 1},
+         2,
+         {-0.011f, 1.5f},
+         {0.011f, 9}},
+    };
+
+    for (const float framesPerSecond : {15.0f, 60.0f, 144.0f})
+    {
+        for (const WalkCase& walk : cases)
+        {
+            SCOPED_TRACE(fmt::format("{} at {} frames a second", walk.Name, framesPerSecond));
+            std::vector<SceneObject*> solids;
+            for (const Vec4& solid : walk.Solids)
+                solids.push_back(&Box("solid", {solid.x, 0, solid.y}, {solid.z, 1, solid.w}));
+            _player.SetPosition({});
+            _player.GetComponent<RigidBody>()->Velocity = FromPlan(glm::normalize(walk.Heading));
+
+            float deepest = 0;
+            for (long frame = std::lround(walk.Seconds * framesPerSecond); frame > 0; --frame)
+            {
+                _engine.Step(1 / framesPerSecond);
+                const Vec2 at = ToPlan(_player.Position());
+                for (const Vec4& solid : walk.Solids)
+                {
+                    const Shape box{.Center = FromPlan({solid.x, solid.y}), .HalfSize = {solid.z / 2, 1, solid.w / 2}};
+                    deepest = std::min(deepest, box.ClearanceOf(at).Distance - 0.1f);
+                }
+            }
+
+            const Vec2 end = ToPlan(_player.Position());
+            EXPECT_GT(deepest, -1e-3f) << "it went into a solid";
+            EXPECT_GE(end.x, walk.AtLeast.x);
+            EXPECT_GE(end.y, walk.AtLeast.y);
+            EXPECT_LE(end.x, walk.AtMost.x);
+            EXPECT_LE(end.y, walk.AtMost.y + 1e-3f);
+            for (SceneObject* solid : solids)
+                _engine.GetScene().Destroy(*solid);
+            _engine.Step(0);
+        }
+    }
+}
+
 TEST_F(PhysicsTest, APressGoesToTheFirstColliderAlongItsRay)
 {
     Zone("behind", {3, 0, 6});

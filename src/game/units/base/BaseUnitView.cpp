@@ -1,6 +1,7 @@
 #include "game/units/base/BaseUnitView.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/graphics/MeshRenderer.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/scene/References.h"
 #include "engine/tween/Tweener.h"
@@ -105,6 +106,12 @@ Tween BaseUnitView::SmoothSetAnimatorFloat(AnimationFloat type, float value, flo
         return {};
     const auto set = [this, type](float step) { SetAnimatorFloat(type, step); };
     return Tweens().Float(*this, GetAnimatorFloat(type), set, value, time);
+}
+
+void BaseUnitView::ShowThrough(SeenThrough through)
+{
+    for (MeshRenderer* renderer : Object().GetComponentsInChildren<MeshRenderer>(Search::WithInactive))
+        renderer->ShowsThrough = through;
 }
 
 void BaseUnitView::SetLayerWeight(int layer, float weight)

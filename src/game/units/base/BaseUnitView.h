@@ -2,6 +2,7 @@
 
 #include "engine/base/Event.h"
 #include "engine/base/Math.h"
+#include "engine/graphics/MeshRenderer.h"
 #include "engine/tween/Tween.h"
 #include "game/core/BaseView.h"
 #include "game/core/GameParam.h"
@@ -66,6 +67,9 @@ public:
     void SetLayerWeight(int layer, float weight);
     void SetLayerWeight(int layer, float weight, float time);
     float GetLayerWeight(int layer) const;
+
+    /// Whether the figure shows through what stands between it and the camera, as the player and those he leads do.
+    void ShowThrough(SeenThrough through);
 
     void Describe(Fields& fields) override;
 

@@ -195,6 +195,7 @@ void PlayerView::OnLevelLoaded()
         ApplyNewParamValue(type);
 
     _cameraRotation = FromYaw(_balance->YRotation);
+    ShowThrough(SeenThrough::Everything);
     if (const SceneObject* spawnPoint = _levels->CurrentLevel()->PlayerSpawnPoint())
         SetPosition(spawnPoint->Position());
     _boosts->BoostStateChangedEvent.AddOnce(this, &PlayerView::BoostStateChanged);

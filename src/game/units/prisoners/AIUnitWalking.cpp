@@ -60,7 +60,10 @@ void AIUnit::Tick(float deltaTime)
 void AIUnit::SetState(UnitState state, float value)
 {
     BaseUnitView::SetState(state, value);
-    _navMeshAgent->StoppingDistance = state == UnitState::Following ? FOLLOWING_DISTANCE : NavMeshAgent::EXACT;
+    const bool isFollowing = state == UnitState::Following;
+    _navMeshAgent->StoppingDistance = isFollowing ? FOLLOWING_DISTANCE : NavMeshAgent::EXACT;
+    _navMeshAgent->Leader = isFollowing ? _life.Taker : nullptr;
+    ShowThrough(isFollowing ? SeenThrough::Things : SeenThrough::Nothing);
 }
 
 void AIUnit::GoTo(Vec3 from, Vec3 point, Quat rotation, bool isGoToSeat)
