@@ -96,6 +96,7 @@ TEST_F(RoomsTest, OneSwatMissionRunsOutAndTheNextPaysOnce)
     for (const RequireItem& wanted : bay.Order())
         Carry(wanted.Type, wanted.Count);
     StandAt(bay.Object(), 13);
+    EXPECT_FALSE(Get<PlayerView>().IsPlayerEnter()) << "a delivery is no payment";
     Get<SWATMissionsSystem>().GetReward();
     EXPECT_EQ(Soft().Value(), 100);
 }
