@@ -47,7 +47,8 @@ void VisitorPoint::SetConfig(const BasePointConfig* config)
     for (VisitorSeatView* seat : _seats)
         seat->Init();
 
-    // Otherwise the zone stays as it was laid out: a station before this one may be the one to reveal it.
+    // Unless the counter cannot be bought or is bought from the start, its zone stays as it was laid out: a station
+    // before it may be the one to reveal it.
     if (!_isCanBuy)
     {
         SetActive(_payZone, false);
