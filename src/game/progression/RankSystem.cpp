@@ -106,8 +106,12 @@ void RankSystem::OnExpChange()
 
 void RankSystem::IncreaseRank()
 {
+    // At the top rank the bar stays full and takes what comes.
     if (!HasNextRank())
+    {
+        _expProgress->CompletedEvent.Remove(this, &RankSystem::IncreaseRank);
         return;
+    }
 
     _isRankUpPending = true;
     _invoke->StartInvoke({this, &RankSystem::RankIncreased}, RANK_UP_DELAY);

@@ -125,8 +125,7 @@ void SWATMissionsSystem::MissionCreate()
 void SWATMissionsSystem::MissionTimerUpdate()
 {
     const int seconds = std::max(TruncateToInt(_missionTimeProgress->LeftValue()), 0);
-    if (std::exchange(_announcedSeconds, seconds) != seconds)
-        MissionTimeUpdate.Raise(fmt::format("{0:02}m:{1:02}s", seconds / 60, seconds % 60));
+    MissionTimeUpdate.Raise(fmt::format("{0:02}m:{1:02}s", seconds / 60, seconds % 60));
 }
 
 void SWATMissionsSystem::MissionTimeIsOut()

@@ -68,7 +68,6 @@ private:
     GameProgress* _missionStartProgress = nullptr;
     GameProgress* _missionTimeProgress = nullptr;
     std::shared_ptr<SWATMissionData> _currentMission;
-    int _announcedSeconds = -1;
 };
 
 } // namespace cellblock

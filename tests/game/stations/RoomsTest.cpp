@@ -96,6 +96,7 @@ TEST_F(RoomsTest, OneSwatMissionRunsOutAndTheNextPaysOnce)
     for (const RequireItem& wanted : bay.Order())
         Carry(wanted.Type, wanted.Count);
     StandAt(bay.Object(), 13);
+    EXPECT_FALSE(Get<PlayerView>().IsPlayerEnter()) << "a delivery is no payment";
     Get<SWATMissionsSystem>().GetReward();
     EXPECT_EQ(Soft().Value(), 100);
 }
@@ -136,6 +137,32 @@ TEST_F(RoomsTest, TheJudgeWaitsForHisExhibitAndThenGivesAVerdict)
     EXPECT_NE(convict.ConvictedUnitType(), ConvictedType::None);
     EXPECT_EQ(judge.PrisonerCount(), 0);
     EXPECT_EQ(convict.OnJudgement.Count(), 0);
+}
+
+// The player comes back to the dock with a prisoner in tow just after a verdict, which leaves the bench without a
+// current convict; the one who was judged must still leave the judge behind, or the next bench to judge him would
+// knock both gavels.
+TEST_F(RoomsTest, AJudgedConvictIsLetGoEvenIfTheBenchHasForgottenHim)
+{
+    Start();
+    OpenArea(COURT);
+    auto& judge = Station<JudgePoint>(PointType::JudgePoint, 1);
+    const AIUnit& convict = Await(UnitSkinType::Convicted, UnitState::Waiting);
+    StandAt(convict.Object(), 0.2f);
+    StandAt(judge.Object(), 30);
+    ASSERT_TRUE(judge.CanSpendResource());
+    const AIUnit& prisoner = Await(UnitSkinType::Prisoner2, UnitState::Waiting);
+    StandAt(prisoner.Object(), 0.2f);
+    ASSERT_EQ(prisoner.State(), UnitState::Following);
+
+    Carry(judge.ItemStorage().ParamType(), 1);
+    StandAt(judge.ItemZone().Object(), 0);
+    ASSERT_TRUE(RunUntil([&] { return judge.PrisonerCount() == 0; }));
+    StandAt(judge.Object(), 0.1f);
+    Run(8);
+    EXPECT_NE(convict.ConvictedUnitType(), ConvictedType::None);
+    EXPECT_EQ(convict.OnJudgement.Count(), 0);
+    EXPECT_EQ(convict.OnAdjudication.Count(), 0);
 }
 
 TEST_F(RoomsTest, AVisitorTakesOnlyWhatHeOrdered)

@@ -55,6 +55,24 @@ TEST_F(HudTest, RankUpEndsWithTheNewRankAndAnEmptyBar)
     EXPECT_FALSE(Child(Hud(), "Overlay").IsActiveSelf());
 }
 
+TEST_F(HudTest, EachOfTwoQuickRankUpsLandsItsOwnNumber)
+{
+    auto& ranks = Get<RankSystem>();
+    Get<GameSystem>().AddExp(ranks.GetTargetExp());
+    Run(1.6f);
+    ASSERT_EQ(ranks.GetCurrentRank(), 2);
+    Get<GameSystem>().AddExp(ranks.GetTargetExp());
+    Run(1.6f);
+    ASSERT_EQ(ranks.GetCurrentRank(), 3);
+
+    // The first badge has landed by now, the second is still on its way.
+    Run(1);
+    EXPECT_EQ(Label(Hud(), "Safe/Rank/Label"), "2");
+    Run(2.5f);
+    EXPECT_EQ(Label(Hud(), "Safe/Rank/Label"), "3");
+    EXPECT_FALSE(Child(Hud(), "Overlay").IsActiveSelf());
+}
+
 TEST_F(HudTest, TaskPaysOnceHoweverOftenItIsRedrawn)
 {
     const float expected = Money() + Task().GetRewardCount();

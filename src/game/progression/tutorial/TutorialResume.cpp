@@ -14,6 +14,7 @@
 #include "game/stations/rewards/RewardCase.h"
 #include "game/stations/rewards/RewardFactory.h"
 #include "game/units/prisoners/AggressiveView.h"
+#include "game/windows/upgrades/UpgradeItemUI.h"
 #include "game/windows/upgrades/UpgradePoliceWindow.h"
 
 namespace cellblock
@@ -92,8 +93,7 @@ void TutorialResume::RebuildBetweenParts(GameFlag checkpoint)
     case TutorialSaveStep8:
     case TutorialSaveStep17:
         _scene->Restore(checkpoint);
-        if (UpgradePoliceWindow* window = _guide->UpgradeWindow())
-            window->ShowCashier(false, 1);
+        DisableCashierItem();
         break;
     case TutorialSaveStep16:
         _scene->Restore(checkpoint);
@@ -106,6 +106,19 @@ void TutorialResume::RebuildBetweenParts(GameFlag checkpoint)
     default:
         break;
     }
+}
+
+// The cashier row waits for its own step, and nothing of the window is greyed out meanwhile.
+void TutorialResume::DisableCashierItem()
+{
+    UpgradePoliceWindow* window = _guide->UpgradeWindow();
+    if (!window)
+        return;
+
+    window->ShowCashier(false, 1);
+    window->EnableFadePanel(false);
+    for (UpgradeItemUI* row : window->GetRoom1UpgradeItems())
+        row->EnableFade(false);
 }
 
 void TutorialResume::SpawnTutorialRewardCase()

@@ -30,6 +30,7 @@ private:
     void FinishOrSkip();
     void PlayNormalAggression();
     void RebuildBetweenParts(GameFlag checkpoint);
+    void DisableCashierItem();
     void SpawnTutorialRewardCase();
     void GotReward(RewardCase& rewardCase);
 

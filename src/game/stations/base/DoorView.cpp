@@ -21,13 +21,11 @@ void DoorView::Describe(Fields& fields)
 
 void DoorView::OnTriggerEnter(Collider& other)
 {
-    if (_doorType == DoorType::Street)
-    {
-        if (other.Object().GetComponent<OffAvoidCollider>())
-            return;
-        if (auto* unit = other.Object().GetComponentInParent<AIUnit>())
-            unit->OnCollider();
-    }
+    if (_doorType == DoorType::Street && other.Object().GetComponent<OffAvoidCollider>())
+        return;
+    // Whoever comes through any door can be touched again, whatever a station behind it switched off.
+    if (auto* unit = other.Object().GetComponentInParent<AIUnit>())
+        unit->OnCollider();
 
     if (_doorType == DoorType::Room ? IsPlayer(other) : other.Layer() == GameLayers::AI_LAYER && !_isPrisonerEnter)
         Swing(true);

@@ -145,6 +145,9 @@ void JudgePoint::OnPrisonerZoneExit(Collider& other)
     auto* unit = other.Layer() == GameLayers::AI_LAYER ? other.Object().GetComponent<AIUnit>() : nullptr;
     if (!unit)
         return;
+    // A convict is heard until he walks off the dock, whether or not a later hand-over has taken his place since:
+    // one who kept his ties would knock this gavel when he is next judged at the other bench.
+    StopListeningTo(*unit);
     unit->OffCollider();
     if (_playerEnter)
         TryPutCriminal();
@@ -260,7 +263,6 @@ void JudgePoint::OnItemArrived(CollectableItem& item, IStorage*, IStorage* to)
 void JudgePoint::OnFreePlace()
 {
     --_prisonerCount;
-    _currentUnit = nullptr;
     SetActive(_prisonIcon, true);
     OnFree.Raise(*this);
 }
@@ -272,7 +274,6 @@ void JudgePoint::PlayJudgeAnimation()
 
 void JudgePoint::PlayEffects(AIUnit& convict)
 {
-    StopListeningTo(convict);
     if (convict.ConvictedUnitType() == ConvictedType::None)
         return;
 

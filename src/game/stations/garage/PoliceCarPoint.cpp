@@ -63,6 +63,8 @@ void PoliceCarPoint::SetConfig(const BasePointConfig* config)
     UpdateInfo();
     if (IsEnableOnStart)
         CompleteBuy(false);
+    if (IsBought())
+        CycleComplete.Raise(*this);
 }
 
 void PoliceCarPoint::OnDestruct()

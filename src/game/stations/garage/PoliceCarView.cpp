@@ -7,14 +7,6 @@
 namespace cellblock
 {
 
-namespace
-{
-
-/// The car faces the point this fraction of the path ahead, which rounds its corners.
-constexpr float LOOK_AHEAD = 0.05f;
-
-} // namespace
-
 void PoliceCarView::Describe(Fields& fields)
 {
     fields.Optional("_particle", _particle);
@@ -49,10 +41,26 @@ void PoliceCarView::Return()
     Drive({_path.rbegin(), _path.rend()});
 }
 
+// It keeps one speed over the whole way, and at each waypoint turns to face the next.
 void PoliceCarView::Drive(const std::vector<Vec3>& waypoints)
 {
+    float length = 0;
+    Vec3 from = Object().Position();
+    for (const Vec3& to : waypoints)
+        length += glm::distance(std::exchange(from, to), to);
+
     _drive.Kill();
-    _drive = Tweens().FollowPath(Object(), waypoints, _moveDuration, LOOK_AHEAD).SetEase(Ease::Linear);
+    _drive = Tweens().Sequence(*this);
+    from = Object().Position();
+    for (const Vec3& to : waypoints)
+    {
+        const float leg = glm::distance(std::exchange(from, to), to);
+        if (leg <= 0)
+            continue;
+        const auto face = [this, to] { Object().SetRotation(LookRotation(to - Object().Position())); };
+        _drive.Append(
+            Tweens().Move(Object(), to, _moveDuration * leg / length).SetEase(Ease::Linear).OnStart({this, face}));
+    }
     _drive.OnComplete({this, [this] { OnDestinationReached.Raise(); }});
 }
 

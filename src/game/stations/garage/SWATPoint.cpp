@@ -62,11 +62,15 @@ void SWATPoint::CompleteBuy(bool byPlayer)
 
 void SWATPoint::OnZoneEnter()
 {
-    SetPlayerInside(true);
+    _playerEnter = true;
     if (_state == PointState::NotAvailable)
         _windows->OpenWindow<SwatWindow>();
+    // Once bought, the bay takes deliveries, not money: the flag is for paying, so it is left alone.
     if (!IsBought())
+    {
+        SetPlayerInside(true);
         _spendTimer->Play();
+    }
 }
 
 void SWATPoint::OnZoneExit()

@@ -12,6 +12,7 @@
 #include "game/stations/visitors/VisitorSeatView.h"
 #include "game/ui_framework/Bubble.h"
 #include "game/ui_framework/UIFactory.h"
+#include "game/units/player/PlayerView.h"
 #include "game/units/prisoners/AIUnit.h"
 
 namespace cellblock
@@ -46,9 +47,17 @@ void VisitorPoint::SetConfig(const BasePointConfig* config)
     for (VisitorSeatView* seat : _seats)
         seat->Init();
 
-    SetActive(_payZone, _isCanBuy || IsEnableOnStart);
+    // Unless the counter cannot be bought or is bought from the start, its zone stays as it was laid out: a station
+    // before it may be the one to reveal it.
+    if (!_isCanBuy)
+    {
+        SetActive(_payZone, false);
+        _player->SetIsPlayerEnterFlag(false);
+        _isBought = false;
+    }
     if (IsEnableOnStart)
     {
+        SetActive(_payZone, true);
         Open(false);
         CycleComplete.Raise(*this);
     }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/tween/Tween.h"
 #include "game/ui_framework/BaseWindow.h"
 #include "game/windows/tasks/TaskUISystem.h"
 
@@ -81,7 +80,6 @@ private:
     GameParam* _soft = nullptr;
     GameParam* _hard = nullptr;
     std::optional<TaskUISystem> _taskUISystem;
-    Tween _rankUpTween;
 };
 
 } // namespace cellblock

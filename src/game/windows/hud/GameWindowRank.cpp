@@ -1,6 +1,7 @@
 #include "game/windows/hud/GameWindow.h"
 
 #include "engine/scene/SceneObject.h"
+#include "engine/tween/Tweener.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -73,18 +74,17 @@ void GameWindow::OnRankIncreased(int rank)
         SetActive(_windowOverlay, false);
         SetActive(_fakeRankBadge, false);
     };
-    _rankUpTween.Kill();
-    _rankUpTween =
-        Tweens()
-            .Sequence(*this)
-            .Append(Tweens().Scale(badge, Vec3(1), STEP_TIME).SetEase(Ease::OutBack))
-            .Join(Tweens().Scale(*_rankParticle, Vec3(1), STEP_TIME).SetEase(Ease::OutBack))
-            .AppendInterval(HOLD_TIME)
-            .Append(Tweens().Move(badge, _rankLevel->Object().Position(), STEP_TIME).OnStart({this, hideParticle}))
-            .Join(Tweens().Scale(badge, LANDED_SCALE, STEP_TIME))
-            .Join(_windowOverlay->FadeTo(0, FADE_TIME))
-            .AppendInterval(STEP_TIME)
-            .OnComplete({this, finish});
+    // A rank-up that comes while the last one is still shown plays in full too, so that each number lands.
+    Tweens()
+        .Sequence(*this)
+        .Append(Tweens().Scale(badge, Vec3(1), STEP_TIME).SetEase(Ease::OutBack))
+        .Join(Tweens().Scale(*_rankParticle, Vec3(1), STEP_TIME).SetEase(Ease::OutBack))
+        .AppendInterval(HOLD_TIME)
+        .Append(Tweens().Move(badge, _rankLevel->Object().Position(), STEP_TIME).OnStart({this, hideParticle}))
+        .Join(Tweens().Scale(badge, LANDED_SCALE, STEP_TIME))
+        .Join(_windowOverlay->FadeTo(0, FADE_TIME))
+        .AppendInterval(STEP_TIME)
+        .OnComplete({this, finish});
 }
 
 void GameWindow::ShowRankBadge(int rank)
