@@ -230,7 +230,9 @@ TEST_F(FilePreferencesTest, AStoreThatCannotBeReadIsLeftAsItIs)
     // Permissions stop only those who are not the superuser.
     fs::permissions(_file, fs::perms::none);
     if (geteuid() != 0)
+    {
         EXPECT_THAT([&] { Reopen(); }, ThrowsMessage<std::exception>(HasSubstr("Permission denied")));
+    }
     fs::permissions(_file, fs::perms::owner_read | fs::perms::owner_write);
     Reopen();
     EXPECT_EQ(_store->GetInt("key"), 2);
