@@ -82,6 +82,17 @@ const Mistake MISTAKES[] = {
     {"templates/stations/register.json", R"("BoxCollider": { "center": [0, 0.1, 0], "size": [0.66, 0.2, 0.24] })",
      R"("BoxCollider": { "center": [0, 0.1, 0], "size": [0.86, 0.2, 0.24] })", "Register: the collider reaches beyond"},
     {"templates/stations/item.json", R"("CollectableItem")", R"("Collectible")", "item.json: .*unknown component"},
+    // The table for sale close beside the first one: leaving that for the register, he steps onto it.
+    {"templates/level/visitors.json",
+     R"("Counter3", "template": "stations/visitor_counter", "position": [-1.7, 0, 9.9])",
+     R"("Counter3", "template": "stations/visitor_counter", "position": [-2.1, 0, 9.9])",
+     "Counter3: the buy zone lies on the way from .*Counter1/BuyZone to .*Register/Service"},
+    {"templates/level/court.json", R"("Judge2", "template": "stations/judge", "position": [10.6, 0, 5.42])",
+     R"("Judge2", "template": "stations/judge", "position": [10.6, 0, 5.27])",
+     "Judge2: the buy zone lies on the way from .*Res5/Zone to .*Judge1/Bench/Exhibits"},
+    {"templates/level/garage.json", R"("Car2", "template": "stations/car_point", "position": [-2.15, 0, 1.85])",
+     R"("Car2", "template": "stations/car_point", "position": [-2, 0, 1.85])",
+     "Car2: the buy zone lies on the way from .*Conveyor/Out to .*Car1/BuyZone"},
     // Drawn solid, and nothing stops the officer at the poster beside the hiring zone.
     {"templates/stations/hiring_point.json", R"("BoxCollider": { "center": [0.44, 0.2, 0.15])",
      R"("BoxCollider": { "enabled": false, "center": [0.44, 0.2, 0.15])",
