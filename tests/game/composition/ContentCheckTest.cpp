@@ -82,6 +82,31 @@ const Mistake MISTAKES[] = {
     {"templates/stations/register.json", R"("BoxCollider": { "center": [0, 0.1, 0], "size": [0.66, 0.2, 0.24] })",
      R"("BoxCollider": { "center": [0, 0.1, 0], "size": [0.86, 0.2, 0.24] })", "Register: the collider reaches beyond"},
     {"templates/stations/item.json", R"("CollectableItem")", R"("Collectible")", "item.json: .*unknown component"},
+    // The table for sale close beside the first one: leaving that for the register, he steps onto it.
+    {"templates/level/visitors.json",
+     R"("Counter3", "template": "stations/visitor_counter", "position": [-1.7, 0, 9.9])",
+     R"("Counter3", "template": "stations/visitor_counter", "position": [-2.1, 0, 9.9])",
+     "Counter3: the buy zone lies on the way from .*Counter1/BuyZone to .*Register/Service"},
+    {"templates/level/court.json", R"("Judge2", "template": "stations/judge", "position": [10.6, 0, 5.42])",
+     R"("Judge2", "template": "stations/judge", "position": [10.6, 0, 5.27])",
+     "Judge2: the buy zone lies on the way from .*Res5/Zone to .*Judge1/Bench/Exhibits"},
+    {"templates/level/garage.json", R"("Car2", "template": "stations/car_point", "position": [-2.15, 0, 1.85])",
+     R"("Car2", "template": "stations/car_point", "position": [-2, 0, 1.85])",
+     "Car2: the buy zone lies on the way from .*Conveyor/Out to .*Car1/BuyZone"},
+    // Drawn solid, and nothing stops the officer at the poster beside the hiring zone.
+    {"templates/stations/hiring_point.json", R"("BoxCollider": { "center": [0.44, 0.2, 0.15])",
+     R"("BoxCollider": { "enabled": false, "center": [0.44, 0.2, 0.15])",
+     "StaffHiring/Look: it is drawn solid, and the officer can walk into it at \\(5\\.[0-9]+, 1\\.[0-9]+\\), before"},
+    // The bed behind a cell's bars is out of reach only because the cell closes them.
+    {"templates/stations/single_cell.json", R"("_blockColliderList": ["Bars"],)", R"("_blockColliderList": [],)",
+     "Cell1/Furnishing/Look: it is drawn solid, and the officer can walk into it"},
+    // A bench 0.18 from the holding cell's wall looks like a way past it.
+    {"templates/level/scenery/room1.json", R"("position": [2.2, 0, 4.3])", R"("position": [2.35, 0, 4.3])",
+     "a gap of 0\\.1[78] to .* at \\(1\\.7[0-9], 4\\.[0-9]+\\) looks open and stops the officer.*, before anything is "
+     "bought"},
+    // Behind the garage's roof the strip beside the conveyor is judged as it stands once the room is bought.
+    {"templates/level/garage.json", R"("position": [-4.53, 0, 4.5])", R"("position": [-4.2, 0, 4.5])",
+     "a gap of 0\\.3[0-9] .*Conveyor.*once Level1/Areas/Garage is bought"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Mistakes, ContentCheckTest, testing::ValuesIn(MISTAKES));

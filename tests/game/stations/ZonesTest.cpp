@@ -1,7 +1,10 @@
+#include "engine/Engine.h"
 #include "engine/graphics/DrawnShapes.h"
 #include "engine/physics/Collider.h"
+#include "engine/scene/Scene.h"
 #include "game/stations/StationTest.h"
 #include "game/stations/base/InteractiveView.h"
+#include "game/stations/cells/SeatView.h"
 #include "game/stations/rewards/RewardPoint.h"
 
 #include <fmt/format.h>
@@ -21,6 +24,9 @@ constexpr float BODY_RADIUS = 0.12f;
 /// How far his body reaches over the drawing, or stays off it.
 constexpr float OVER = 0.02f;
 constexpr float OFF = 0.05f;
+
+/// What reaches lower than this stops him.
+constexpr float KNEE = 0.2f;
 
 struct ZoneKind
 {
@@ -168,6 +174,122 @@ TEST_F(ZonesTest, EveryKindOfZoneActsWhereverHisBodyIsOverItsDrawingAndNowhereEl
             tried += over.has_value() && off.has_value();
         }
         EXPECT_GE(tried, 1) << "solids keep him off all of its edge";
+    }
+}
+
+struct SeatKind
+{
+    const char* Name;
+    PointType Type;
+    int Place;
+};
+
+/// Every kind of seat on which somebody waits to be taken.
+const SeatKind SEATS[] = {
+    {"room 1's bench", PointType::PrisonerPoint, 1},
+    {"the wing's bench", PointType::PrisonerPoint, 2},
+    {"the court's pew", PointType::ConvictedPoint, 0},
+};
+
+class SeatsTest : public ZonesTest
+{
+protected:
+    SeatsTest() { Station(PointType::PrisonerPoint, 2).CompleteBuy(true); }
+
+    /// The first to sit down on one of the station's seats, once he sits there.
+    AIUnit& SeatedAt(const BasePointView& seats)
+    {
+        AIUnit* found = nullptr;
+        const auto find = [&] {
+            for (AIUnit* unit : Get<UnitFactory>().GetAllUnit())
+            {
+                const SeatView* seat = unit->CurrentSeat();
+                if (!found && unit->State() == UnitState::Waiting && seat && IsUnder(seat->Object(), seats.Object()))
+                    found = unit;
+            }
+            return found != nullptr;
+        };
+        if (!RunUntil(find, 60))
+            throw std::runtime_error("nobody sat down there");
+        return *found;
+    }
+
+    static bool IsUnder(const SceneObject& object, const SceneObject& ancestor)
+    {
+        for (const SceneObject* at = &object; at; at = at->Parent())
+        {
+            if (at == &ancestor)
+                return true;
+        }
+        return false;
+    }
+
+    /// Sends him out of the level, as if he had left by an exit, to make room for the next.
+    static void LetGo(AIUnit& follower) { follower.OnLeaving.Raise(follower); }
+
+    /// How far in front of the seat the solid that he sits on ends.
+    float EdgeOf(const SeatView& seat)
+    {
+        const Vec2 middle = ToPlan(seat.Pos().Position());
+        const Vec2 ahead = glm::normalize(ToPlan(seat.Pos().Forward()));
+        const SceneObject& root = _game->GetEngine().GetScene().Root();
+        for (const Collider* solid : root.GetComponentsInChildren<Collider>())
+        {
+            const Shape shape = solid->WorldShape();
+            if (!solid->BlocksBodies() || !solid->IsEnabled() || !shape.ObstructsUpTo(KNEE) ||
+                shape.ClearanceOf(middle).Distance > 0)
+                continue;
+            float edge = 0;
+            while (shape.ClearanceOf(middle + ahead * edge).Distance <= 0)
+                edge += 0.001f;
+            return edge;
+        }
+        throw std::runtime_error(fmt::format("nothing solid under {}", seat.Object().Path()));
+    }
+
+    /// Puts him at a distance in front of the seated one, and tells whether he led him away with the finger lifted.
+    bool TakesFrom(AIUnit& seated, float distance)
+    {
+        const Vec3 ahead = seated.CurrentSeat()->Pos().Forward();
+        Get<PlayerView>().SetPosition(OnFloor(seated.Object().Position() + ahead * distance));
+        Run(0.6f);
+        return seated.State() == UnitState::Following;
+    }
+};
+
+TEST_F(SeatsTest, AWaitingPrisonerIsTakenFromTheOpenSideOfHisSeatAndNotFromBeside)
+{
+    for (const SeatKind& kind : SEATS)
+    {
+        SCOPED_TRACE(kind.Name);
+        BasePointView& seats = Station(kind.Type, kind.Place);
+        AIUnit& first = SeatedAt(seats);
+        const float touch = BODY_RADIUS + first.Object().GetComponent<CapsuleCollider>()->Radius();
+        EXPECT_FALSE(TakesFrom(first, touch + OFF)) << "taken from beside him";
+        EXPECT_TRUE(TakesFrom(first, touch - OVER)) << "his body over him did not take him";
+        LetGo(first);
+        StepAside();
+
+        // Pressed against the seat's edge, whether the other sits down before he comes or after.
+        AIUnit& second = SeatedAt(seats);
+        const SeatView& left = *second.CurrentSeat();
+        const float edge = EdgeOf(left) + BODY_RADIUS + 0.005f;
+        EXPECT_TRUE(TakesFrom(second, edge)) << "not taken from the seat's edge";
+        LetGo(second);
+
+        // He already stands there when the next one sits down, on the seat that has just been left.
+        Get<PlayerView>().SetPosition(OnFloor(left.Pos().Position() + left.Pos().Forward() * edge));
+        const auto isLeading = [this] { return !Get<UnitFactory>().GetAllUnitsFromPlayer().empty(); };
+        const auto hasSatDown = [&] {
+            return std::ranges::any_of(Get<UnitFactory>().GetAllUnit(), [&](const AIUnit* unit) {
+                return unit->CurrentSeat() == &left && unit->State() == UnitState::Waiting;
+            });
+        };
+        const bool isTaken = RunUntil([&] { return isLeading() || hasSatDown(); }, 60) && RunUntil(isLeading, 0.6f);
+        EXPECT_TRUE(isTaken) << "the one who sat down against him stays seated";
+        for (AIUnit* follower : std::vector(Get<UnitFactory>().GetAllUnitsFromPlayer()))
+            LetGo(*follower);
+        StepAside();
     }
 }
 

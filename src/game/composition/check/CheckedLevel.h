@@ -49,6 +49,9 @@ void CheckStations(const CheckedLevel& level);
 /// Tests that what is solid is drawn: no collider that stops the officer reaches beyond the things shown.
 void CheckSolids(const CheckedLevel& level);
 
+/// Tests that the officer can walk between the stations that work together without crossing a buy zone.
+void CheckWays(const CheckedLevel& level);
+
 /// Tests that the level has what its tutorial and its tasks lead to, and that the areas open in time with them.
 void CheckProgression(const CheckedLevel& level);
 

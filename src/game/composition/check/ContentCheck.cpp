@@ -80,6 +80,7 @@ try
             CheckStations(level);
             CheckProgression(level);
             CheckSolids(level);
+            CheckWays(level);
         }
     }
 

@@ -27,6 +27,9 @@ class NewAreaPoint final : public PayingPoint
 public:
     AreaPointType GetAreaPointType() const { return _areaPointType; }
     SceneObject* Room() const { return _activateWhenBuy; }
+
+    /// What stands in the room's place until it is bought.
+    SceneObject* Roof() const { return _deactivateWhenBuy; }
     CameraLook* CamLook() const { return _cameraLook; }
     const std::vector<ConvictedSeatView*>& Seats() const { return _seats; }
 

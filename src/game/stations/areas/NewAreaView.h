@@ -9,6 +9,10 @@ namespace cellblock
 class NewAreaView final : public PayingPoint
 {
 public:
+    /// The scenery once bought, and before.
+    SceneObject* Body() const { return _body; }
+    SceneObject* PreBuy() const { return _preBuy; }
+
     void SetConfig(const BasePointConfig* config) override;
     void UpdateInfo() override;
     void CompleteBuy(bool byPlayer) override;

@@ -62,6 +62,7 @@ public:
     int OpenPlayerLevel() const { return _openPlayerLevel; }
     LockPoint* LockedObject() const { return _lockedObject; }
     bool ExpandIsBought() const { return !_roomExpandPoint || _roomExpandPoint->IsBought(); }
+    const BasePointView* RoomExpandPoint() const { return _roomExpandPoint; }
     void SetId(int id) { _globalId = id; }
     void SetRegion(int region) { _region = region; }
 

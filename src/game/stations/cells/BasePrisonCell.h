@@ -50,6 +50,9 @@ public:
     SceneObject& AggressivePoint() const { return *_aggressivePoint; }
     InteractiveView& EntryZone() const { return *_prisonerEnterView; }
 
+    /// The bars that close the cell once it is in use; they start switched off.
+    const std::vector<Collider*>& BlockColliders() const { return _blockColliderList; }
+
     /// Where one stands to calm the prisoner.
     SceneObject& GetAggressiveInteractivePoint() const;
 

@@ -25,13 +25,6 @@
 namespace cellblock
 {
 
-namespace
-{
-
-constexpr std::array EXHIBITS{GameParamType::Res3, GameParamType::Res5};
-
-} // namespace
-
 void JudgePoint::Describe(Fields& fields)
 {
     BasePointView::Describe(fields);
@@ -209,7 +202,7 @@ void JudgePoint::RequestResource()
 
 void JudgePoint::SetJudgeResource()
 {
-    _itemStorage->SetStorageParamType(_random->RandomValue(EXHIBITS));
+    _itemStorage->SetStorageParamType(_random->RandomValue(JudgePoint::EXHIBITS));
 }
 
 void JudgePoint::ShowBubble()

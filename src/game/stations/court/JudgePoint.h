@@ -4,6 +4,8 @@
 #include "game/ui_framework/IAnimationEventsListener.h"
 #include "game/units/base/IUnitOwner.h"
 
+#include <array>
+
 namespace cellblock
 {
 
@@ -24,6 +26,9 @@ class UnitFactory;
 class JudgePoint final : public PayingPoint, public IUnitOwner, public IAnimationEventsListener
 {
 public:
+    /// What the judge may ask for during a judgement.
+    static constexpr std::array EXHIBITS{GameParamType::Res3, GameParamType::Res5};
+
     Event<JudgePoint&> OnFree;
     Event<> OnFull;
     Event<> OnGotItem;

@@ -29,8 +29,6 @@ namespace cellblock
 namespace
 {
 
-constexpr std::array SUPPLIES{GameParamType::Res1, GameParamType::Res2, GameParamType::Res4};
-
 // The very first trip of a game is short, so that the tutorial does not drag.
 constexpr float FIRST_TRIP_TIME = 5;
 constexpr float TRIP_TIME = 16;

@@ -2,6 +2,8 @@
 
 #include "game/stations/garage/DeliveryPoint.h"
 
+#include <array>
+
 namespace cellblock
 {
 
@@ -14,6 +16,9 @@ class ProgressBarView;
 class PoliceCarPoint final : public DeliveryPoint
 {
 public:
+    /// What an order may ask for.
+    static constexpr std::array SUPPLIES{GameParamType::Res1, GameParamType::Res2, GameParamType::Res4};
+
     Event<PoliceCarPoint&> OrderComplete;
 
     /// A new order was posted.

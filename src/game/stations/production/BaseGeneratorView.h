@@ -24,6 +24,7 @@ public:
     Event<> SpawnItem;
 
     GameParamType SpawnItemType() const { return _spawnItemType; }
+    InteractiveView& CollectZone() const { return *_collectView; }
     int Stock() const { return _stock; }
 
     /// Hands one item to a member of staff; false if there is none.

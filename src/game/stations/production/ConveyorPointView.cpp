@@ -20,6 +20,16 @@ constexpr float STEP_DELAY = 0.1f;
 
 } // namespace
 
+GameParamType ConveyorPointView::InputType() const
+{
+    return _inputStorage->ParamType();
+}
+
+GameParamType ConveyorPointView::OutputType() const
+{
+    return _outputStorage->ParamType();
+}
+
 void ConveyorPointView::Describe(Fields& fields)
 {
     BasePointView::Describe(fields);

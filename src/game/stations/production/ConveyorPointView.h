@@ -15,6 +15,12 @@ class PointStorageView;
 class ConveyorPointView final : public BasePointView, public IAnimationEventsListener
 {
 public:
+    /// Where the player drops what is made into something else, and where he takes that.
+    InteractiveView& InputZone() const { return *_inputPoint; }
+    InteractiveView& OutputZone() const { return *_outputPoint; }
+    GameParamType InputType() const;
+    GameParamType OutputType() const;
+
     void ExecuteEvent(AnimationEventType event) override;
     void SetConfig(const BasePointConfig* config) override;
     void Describe(Fields& fields) override;

@@ -157,6 +157,10 @@ public:
     /// Follows the taker, who has made himself its owner.
     void StartTake(SceneObject& taker);
 
+    /// The player who already stands against it when it may first be taken, because it sat down beside him, takes it
+    /// then, without stepping away and back.
+    void OnTriggerStay(Collider& other) override;
+
     /// Does nothing unless the station is a cell with a free seat.
     void MoveToCell(BasePointView& cell);
 

@@ -67,6 +67,11 @@ void AIUnit::OnPlayerTouch(Collider& other)
     _haptics->LightImpact();
 }
 
+void AIUnit::OnTriggerStay(Collider& other)
+{
+    OnPlayerTouch(other);
+}
+
 void AIUnit::OnPlayerLetGo()
 {
     if (_life.Owner != _player.Get() || Skin == UnitSkinType::Visitor || Skin == UnitSkinType::PoliceMan)

@@ -1,0 +1,441 @@
+#include "game/composition/check/CheckedLevel.h"
+
+#include "engine/navigation/WalkableGrid.h"
+#include "engine/physics/Collider.h"
+#include "game/core/LevelView.h"
+#include "game/stations/areas/NewAreaPoint.h"
+#include "game/stations/base/InteractiveView.h"
+#include "game/stations/base/PayingPoint.h"
+#include "game/stations/cells/BasePrisonCell.h"
+#include "game/stations/court/JudgePoint.h"
+#include "game/stations/garage/PoliceCarPoint.h"
+#include "game/stations/items/PointStorageView.h"
+#include "game/stations/production/BaseGeneratorView.h"
+#include "game/stations/production/ConveyorPointView.h"
+#include "game/stations/registers/CashRegisterPoint.h"
+#include "game/stations/visitors/VisitorPoint.h"
+#include "game/units/base/RegisterPlaces.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <optional>
+#include <queue>
+
+namespace cellblock
+{
+
+namespace
+{
+
+/// Half the officer's width: a way is where his middle goes, and a zone is set off by any of him.
+constexpr float BODY_RADIUS = 0.12f;
+
+/// What reaches lower than this stops him.
+constexpr float HEIGHT = 0.51f;
+
+/// A person does not brush past what he walks round: where there is room, his body keeps this far from it.
+constexpr float ROOM = 0.1f;
+
+/// How much longer a step seems to him where he would brush past something.
+constexpr float BRUSH_TOLL = 3;
+
+/// Spacing of the points at which a way is tried.
+constexpr float SAMPLE = 0.02f;
+
+/// One end of a way: the zone in which the officer does his part at a station.
+struct End
+{
+    const BasePointView* Station;
+    const SceneObject* Zone;
+};
+
+/// Two places between which the officer goes to and fro.
+struct Pair
+{
+    End From;
+    End To;
+};
+
+/// What a station asks the officer to bring, and where he brings it.
+struct Demand
+{
+    End At;
+    std::vector<GameParamType> Types;
+};
+
+/// What he takes from a station.
+struct Supply
+{
+    End At;
+    GameParamType Type;
+};
+
+bool IsWithin(const SceneObject& object, const SceneObject& ancestor)
+{
+    for (const SceneObject* at = &object; at; at = at->Parent())
+    {
+        if (at == &ancestor)
+            return true;
+    }
+    return false;
+}
+
+/// The area whose room holds the object; none for what stands from the start.
+const NewAreaPoint* AreaOf(const CheckedLevel& level, const SceneObject& object)
+{
+    for (const NewAreaPoint* area : level.All<NewAreaPoint>())
+    {
+        if (area->Room() && IsWithin(object, *area->Room()))
+            return area;
+    }
+    return nullptr;
+}
+
+/// The zone's shape on the floor: that of its trigger.
+const Collider* TriggerOf(const SceneObject& zone)
+{
+    for (const Collider* collider : zone.GetComponentsInChildren<Collider>(Search::WithInactive))
+    {
+        if (collider->IsTrigger())
+            return collider;
+    }
+    return nullptr;
+}
+
+void AddServicePairs(const CheckedLevel& level, std::vector<Pair>& pairs)
+{
+    // He leads prisoners into the cells whose time is paid at a register, and serves them there.
+    for (const CashRegisterPoint* desk : level.All<CashRegisterPoint>())
+    {
+        for (const BasePrisonCell* cell : level.All<BasePrisonCell>())
+        {
+            if (cell->CashierPointId() == desk->PlaceId())
+                pairs.push_back({{desk, &desk->ServiceZone().Object()}, {cell, &cell->EntryZone().Object()}});
+        }
+    }
+
+    // Whom he serves at a register comes from a station to which he brings things.
+    const auto pay = [&](const BasePointView& station, const SceneObject& zone, int place) {
+        for (const CashRegisterPoint* desk : level.All<CashRegisterPoint>())
+        {
+            if (desk->PlaceId() == place)
+                pairs.push_back({{&station, &zone}, {desk, &desk->ServiceZone().Object()}});
+        }
+    };
+    for (const JudgePoint* judge : level.All<JudgePoint>())
+        pay(*judge, judge->ItemZone().Object(), RegisterPlaces::COURT);
+    for (const PoliceCarPoint* car : level.All<PoliceCarPoint>())
+        pay(*car, car->PayZone(), RegisterPlaces::GARAGE);
+    for (const VisitorPoint* counter : level.All<VisitorPoint>())
+        pay(*counter, counter->PayZone(), RegisterPlaces::VISITORS);
+}
+
+void AddDeliveryPairs(const CheckedLevel& level, std::vector<Pair>& pairs)
+{
+    std::vector<Supply> supplies;
+    for (const BaseGeneratorView* generator : level.All<BaseGeneratorView>())
+        supplies.push_back({{generator, &generator->CollectZone().Object()}, generator->SpawnItemType()});
+    std::vector<Demand> demands;
+    for (const ConveyorPointView* conveyor : level.All<ConveyorPointView>())
+    {
+        supplies.push_back({{conveyor, &conveyor->OutputZone().Object()}, conveyor->OutputType()});
+        demands.push_back({{conveyor, &conveyor->InputZone().Object()}, {conveyor->InputType()}});
+    }
+    for (const JudgePoint* judge : level.All<JudgePoint>())
+        demands.push_back(
+            {{judge, &judge->ItemZone().Object()}, {std::begin(JudgePoint::EXHIBITS), std::end(JudgePoint::EXHIBITS)}});
+    for (const PoliceCarPoint* car : level.All<PoliceCarPoint>())
+        demands.push_back(
+            {{car, &car->PayZone()}, {std::begin(PoliceCarPoint::SUPPLIES), std::end(PoliceCarPoint::SUPPLIES)}});
+    for (const VisitorPoint* counter : level.All<VisitorPoint>())
+    {
+        std::vector<GameParamType> wanted;
+        for (const PointStorageView* storage :
+             counter->Object().GetComponentsInChildren<PointStorageView>(Search::WithInactive))
+            wanted.push_back(storage->ParamType());
+        demands.push_back({{counter, &counter->PayZone()}, wanted});
+    }
+
+    for (const Demand& demand : demands)
+    {
+        for (const Supply& supply : supplies)
+        {
+            if (supply.At.Station != demand.At.Station &&
+                std::ranges::find(demand.Types, supply.Type) != demand.Types.end())
+                pairs.push_back({supply.At, demand.At});
+        }
+    }
+}
+
+std::vector<Pair> WorkingPairs(const CheckedLevel& level)
+{
+    std::vector<Pair> pairs;
+    AddServicePairs(level, pairs);
+    AddDeliveryPairs(level, pairs);
+    return pairs;
+}
+
+/// The floor and what stops the officer on it once every room is open.
+std::vector<Shape> Ground(const CheckedLevel& level)
+{
+    std::vector<const SceneObject*> roofs;
+    for (const NewAreaPoint* area : level.All<NewAreaPoint>())
+    {
+        if (area->Roof())
+            roofs.push_back(area->Roof());
+    }
+    std::vector<Shape> shapes;
+    for (const Collider* collider : level.All<Collider>())
+    {
+        if (!collider->BlocksBodies() || !collider->IsEnabled() || !level.StartsActive(collider->Object()) ||
+            std::ranges::any_of(roofs, [&](const SceneObject* roof) { return IsWithin(collider->Object(), *roof); }))
+            continue;
+        const Shape shape = collider->WorldShape();
+        if (shape.IsFloor() || shape.ObstructsUpTo(HEIGHT))
+            shapes.push_back(shape);
+    }
+    return shapes;
+}
+
+/// The ways a person walks over the squares that the officer's middle can stand on: straight where nothing is in
+/// between, and round what is in between with some room where there is room for it.
+class Walks
+{
+public:
+    Walks(std::span<const Shape> ground, Vec2 origin)
+        : _grid(ground, BODY_RADIUS, Vec3(origin.x, 0, origin.y)), _size(_grid.Size())
+    {
+        const int span = static_cast<int>(std::ceil(ROOM / WalkableGrid::CELL_SIZE));
+        _roomy.assign(static_cast<std::size_t>(_size.x) * _size.y, false);
+        for (int z = 0; z < _size.y; ++z)
+        {
+            for (int x = 0; x < _size.x; ++x)
+            {
+                bool roomy = true;
+                for (int dz = -span; dz <= span && roomy; ++dz)
+                {
+                    for (int dx = -span; dx <= span && roomy; ++dx)
+                    {
+                        const glm::ivec2 near{x + dx, z + dz};
+                        if (std::hypot(float(dx), float(dz)) * WalkableGrid::CELL_SIZE <= ROOM)
+                            roomy = IsWalkable(near);
+                    }
+                }
+                _roomy[IndexOf({x, z})] = roomy;
+            }
+        }
+    }
+
+    /// The points where a person's way from one zone to another turns. He goes from where he stood in the first to
+    /// where he comes into the second, for any of him sets a zone off, and keeps his room where there is room for
+    /// it. Empty if he cannot get there.
+    std::vector<Vec2> Between(const Shape& from, const Shape& to) const
+    {
+        const std::vector<bool> starts = Over(from);
+        const std::vector<bool> goals = Over(to);
+        const Mask clear = [&](glm::ivec2 cell) {
+            return IsRoomy(cell) || (IsWalkable(cell) && (starts[IndexOf(cell)] || goals[IndexOf(cell)]));
+        };
+        return Taut(Cells(starts, goals), clear);
+    }
+
+private:
+    using Mask = std::function<bool(glm::ivec2)>;
+
+    glm::ivec2 CellOf(Vec2 point) const
+    {
+        return glm::ivec2(glm::floor((point - _grid.Bounds().Min) / WalkableGrid::CELL_SIZE));
+    }
+    Vec2 CenterOf(glm::ivec2 cell) const { return _grid.Bounds().Min + (Vec2(cell) + 0.5f) * WalkableGrid::CELL_SIZE; }
+    bool IsInside(glm::ivec2 cell) const { return cell.x >= 0 && cell.y >= 0 && cell.x < _size.x && cell.y < _size.y; }
+    int IndexOf(glm::ivec2 cell) const { return cell.y * _size.x + cell.x; }
+    bool IsWalkable(glm::ivec2 cell) const { return IsInside(cell) && _grid.IsWalkable(cell); }
+    bool IsRoomy(glm::ivec2 cell) const { return IsInside(cell) && _roomy[IndexOf(cell)]; }
+
+    /// The squares that he can stand on with some of him over the shape.
+    std::vector<bool> Over(const Shape& shape) const
+    {
+        std::vector<bool> over(_roomy.size(), false);
+        const Rect footprint = shape.Footprint();
+        const glm::ivec2 first = glm::max(CellOf(footprint.Min - BODY_RADIUS), glm::ivec2(0));
+        const glm::ivec2 last = glm::min(CellOf(footprint.Max() + BODY_RADIUS), _size - 1);
+        for (int z = first.y; z <= last.y; ++z)
+        {
+            for (int x = first.x; x <= last.x; ++x)
+            {
+                if (IsWalkable({x, z}) && shape.ClearanceOf(CenterOf({x, z})).Distance < BODY_RADIUS)
+                    over[IndexOf({x, z})] = true;
+            }
+        }
+        return over;
+    }
+
+    /// The squares of a shortest walk from any of the first to any of the second, with a toll on the squares where he
+    /// would brush past something; empty if he cannot get there.
+    std::vector<glm::ivec2> Cells(const std::vector<bool>& starts, const std::vector<bool>& goals) const
+    {
+        std::vector<float> cost(_roomy.size(), INFINITY);
+        std::vector<int> previous(_roomy.size(), -1);
+        using Entry = std::pair<float, int>;
+        std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
+        for (int index = 0; index < std::ssize(starts); ++index)
+        {
+            if (starts[index])
+            {
+                cost[index] = 0;
+                open.push({0.0f, index});
+            }
+        }
+        int reached = -1;
+        while (!open.empty())
+        {
+            const auto [at, index] = open.top();
+            open.pop();
+            if (at > cost[index])
+                continue;
+            if (goals[index])
+            {
+                reached = index;
+                break;
+            }
+            const glm::ivec2 cell{index % _size.x, index / _size.x};
+            for (int dx = -1; dx <= 1; ++dx)
+            {
+                for (int dz = -1; dz <= 1; ++dz)
+                {
+                    const glm::ivec2 next = cell + glm::ivec2(dx, dz);
+                    // A diagonal step must not cut the corner of a solid.
+                    if ((dx == 0 && dz == 0) || !IsWalkable(next) || !IsWalkable({next.x, cell.y}) ||
+                        !IsWalkable({cell.x, next.y}))
+                        continue;
+                    const float toll = IsRoomy(next) ? 1.0f : BRUSH_TOLL;
+                    const float step = at + std::hypot(float(dx), float(dz)) * WalkableGrid::CELL_SIZE * toll;
+                    if (step < cost[IndexOf(next)])
+                    {
+                        cost[IndexOf(next)] = step;
+                        previous[IndexOf(next)] = index;
+                        open.push({step, IndexOf(next)});
+                    }
+                }
+            }
+        }
+        std::vector<glm::ivec2> cells;
+        for (int index = reached; index >= 0; index = previous[index])
+            cells.push_back({index % _size.x, index / _size.x});
+        std::ranges::reverse(cells);
+        return cells;
+    }
+
+    bool InSight(Vec2 from, Vec2 to, const Mask& mask) const
+    {
+        const int steps = static_cast<int>(std::ceil(glm::distance(from, to) / (WalkableGrid::CELL_SIZE / 2)));
+        for (int step = 1; step < steps; ++step)
+        {
+            if (!mask(CellOf(glm::mix(from, to, float(step) / float(steps)))))
+                return false;
+        }
+        return true;
+    }
+
+    /// A walk pulled straight: from each turn he heads for the farthest square of the walk that he can go to directly.
+    std::vector<Vec2> Taut(const std::vector<glm::ivec2>& cells, const Mask& mask) const
+    {
+        std::vector<Vec2> way;
+        if (cells.empty())
+            return way;
+        way.push_back(CenterOf(cells.front()));
+        std::size_t turn = 0;
+        while (turn + 1 < cells.size())
+        {
+            std::size_t next = turn + 1;
+            while (next + 1 < cells.size() && InSight(CenterOf(cells[turn]), CenterOf(cells[next + 1]), mask))
+                ++next;
+            way.push_back(CenterOf(cells[next]));
+            turn = next;
+        }
+        return way;
+    }
+
+    WalkableGrid _grid;
+    glm::ivec2 _size;
+
+    /// The squares from which the officer's body is at least the room away from everything.
+    std::vector<bool> _roomy;
+};
+
+std::string Where(Vec2 point)
+{
+    return fmt::format("({:.2f}, {:.2f})", point.x, point.y);
+}
+
+struct BuyZone
+{
+    const PayingPoint* Station;
+    Shape Outline;
+};
+
+/// The zones of what is for sale, on which the officer pays as soon as any of him stands there.
+std::vector<BuyZone> BuyZones(const CheckedLevel& level)
+{
+    std::vector<BuyZone> zones;
+    for (const PayingPoint* station : level.All<PayingPoint>())
+    {
+        if (station->PointId <= 0)
+            continue;
+        if (const Collider* trigger = TriggerOf(station->PayZone()))
+            zones.push_back({station, trigger->WorldShape()});
+    }
+    return zones;
+}
+
+/// Whether the zone is bought before he can walk this way: it is an end's own, or one of an end's rooms.
+bool IsBoughtFirst(const CheckedLevel& level, const BuyZone& zone, const End& end)
+{
+    return zone.Station == end.Station || IsWithin(*end.Zone, zone.Station->Object()) ||
+           AreaOf(level, *end.Zone) == zone.Station || end.Station->RoomExpandPoint() == zone.Station;
+}
+
+} // namespace
+
+void CheckWays(const CheckedLevel& level)
+{
+    const std::vector<Shape> ground = Ground(level);
+    const std::vector<BuyZone> zones = BuyZones(level);
+    const Walks walks(ground, ToPlan(level.View.PlayerSpawnPoint()->Position()));
+
+    for (const auto& [from, to] : WorkingPairs(level))
+    {
+        const Collider* start = TriggerOf(*from.Zone);
+        const Collider* goal = TriggerOf(*to.Zone);
+        level.Expect(start && goal, *from.Station,
+                     fmt::format("{} and {} need trigger zones", from.Zone->Path(), to.Zone->Path()));
+
+        const std::vector<Vec2> way = walks.Between(start->WorldShape(), goal->WorldShape());
+        level.Expect(!way.empty(), *to.Station,
+                     fmt::format("the officer cannot walk from {} to {}, which work together", from.Zone->Path(),
+                                 to.Zone->Path()));
+
+        for (const BuyZone& zone : zones)
+        {
+            if (IsBoughtFirst(level, zone, from) || IsBoughtFirst(level, zone, to))
+                continue;
+            for (std::size_t leg = 0; leg + 1 < way.size(); ++leg)
+            {
+                const int steps =
+                    std::max(1, static_cast<int>(std::ceil(glm::distance(way[leg], way[leg + 1]) / SAMPLE)));
+                for (int step = 0; step <= steps; ++step)
+                {
+                    const Vec2 point = glm::mix(way[leg], way[leg + 1], float(step) / float(steps));
+                    level.Expect(zone.Outline.ClearanceOf(point).Distance >= BODY_RADIUS, *zone.Station,
+                                 fmt::format("the buy zone lies on the way from {} to {}, which work together, at {}",
+                                             from.Zone->Path(), to.Zone->Path(), Where(point)));
+                }
+            }
+        }
+    }
+}
+
+} // namespace cellblock
