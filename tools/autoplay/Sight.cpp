@@ -25,7 +25,8 @@ namespace
 {
 
 /// Whether a drawn thing is no obstacle to one who knows what it is: people and what they hold, which make way; items,
-/// which are there to be picked up; the arrows that show him the way; and doors that open as he comes.
+/// which are there to be picked up; the arrows that show him the way; and doors that open as he comes. None of them
+/// is floor either, not even the shadows of people.
 bool MakesWay(const SceneObject& object)
 {
     if (object.GetComponentInParent<BaseUnitView>() || object.GetComponentInParent<CollectableItem>() ||
@@ -114,13 +115,9 @@ const Sight::Seen& Sight::Look(const MeshRenderer& renderer)
     {
         for (const Shape& shape : seen.Drawn)
         {
-            if (shape.IsFloor() || (shape.Top() > KNEE_HEIGHT && shape.ObstructsUpTo(WalkableGrid::WALKER_HEIGHT)))
+            if (shape.IsFloor() || (shape.Top() > STEP_HEIGHT && shape.ObstructsUpTo(WalkableGrid::WALKER_HEIGHT)))
                 seen.Solids.push_back(shape);
         }
-    }
-    else
-    {
-        std::ranges::copy_if(seen.Drawn, std::back_inserter(seen.Solids), &Shape::IsFloor);
     }
     return seen;
 }

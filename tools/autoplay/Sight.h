@@ -20,8 +20,8 @@ class SceneObject;
 class Sight
 {
 public:
-    /// Drawn things no taller than this are stepped over.
-    static constexpr float KNEE_HEIGHT = 0.12f;
+    /// Drawn things no taller than a kerb are stepped over. A bench's seat, though under the knee, is walked round.
+    static constexpr float STEP_HEIGHT = 0.05f;
 
     Sight(Engine& engine, const PlayerView& player, bool isSighted);
 
