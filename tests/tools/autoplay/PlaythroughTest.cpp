@@ -44,7 +44,8 @@ TEST_F(PlaythroughTest, TheTutorialIsFinishedThoughTheGameIsKilledAtEverySavedSt
 
 TEST_F(PlaythroughTest, TheTutorialIsFinishedByOneWhoKnowsOnlyWhatIsDrawn)
 {
-    const PlaythroughReport report = Play({.Style = {.IsSighted = true}, .Goal = PlayGoal::Tutorial, .MaxSeconds = 1200});
+    const PlaythroughReport report =
+        Play({.Style = {.IsSighted = true}, .Goal = PlayGoal::Tutorial, .MaxSeconds = 1200});
 
     EXPECT_TRUE(report.Succeeded());
     EXPECT_GE(report.TasksClaimed, 12);

@@ -1,5 +1,5 @@
-#include "autoplay/Playthrough.h"
 #include "autoplay/Sight.h"
+#include "autoplay/Playthrough.h"
 #include "autoplay/Wayfinder.h"
 #include "engine/data/Content.h"
 #include "engine/data/DataNode.h"
@@ -34,18 +34,18 @@ protected:
     SceneObject& Place(std::string_view json)
     {
         Engine& engine = _game->GetEngine();
-        const ObjectDef& definition = _definitions.emplace_back(DataNode::Parse("test.json", json), engine.GetContent());
+        const ObjectDef& definition =
+            _definitions.emplace_back(DataNode::Parse("test.json", json), engine.GetContent());
         return engine.GetScene().Instantiate(definition, engine.GetScene().Root());
     }
 
     /// A thing of one part, drawn where it stands in the world.
     SceneObject& Draw(std::string_view part, Vec3 at, SceneObject* parent = nullptr)
     {
-        const Model& model =
-            _models.emplace_back(DataNode::Parse("m.json", "{\"parts\": [" + std::string(part) + "]}"),
-                                 _game->GetEngine().GetContent());
-        SceneObject& thing =
-            _game->GetEngine().GetScene().CreateObject("Thing", parent ? *parent : _game->GetEngine().GetScene().Root());
+        const Model& model = _models.emplace_back(DataNode::Parse("m.json", "{\"parts\": [" + std::string(part) + "]}"),
+                                                  _game->GetEngine().GetContent());
+        SceneObject& thing = _game->GetEngine().GetScene().CreateObject(
+            "Thing", parent ? *parent : _game->GetEngine().GetScene().Root());
         thing.SetPosition(at);
         thing.AddComponent<MeshRenderer>().Mesh = &model;
         return thing;
