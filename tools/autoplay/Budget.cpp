@@ -1,6 +1,6 @@
 #include "autoplay/Budget.h"
 
-#include "engine/physics/Collider.h"
+#include "autoplay/Sight.h"
 #include "engine/scene/SceneObject.h"
 #include "game/core/GameFlags.h"
 #include "game/core/GameSystem.h"
@@ -31,17 +31,6 @@ constexpr std::pair<GameParamType, int> ROOM_OF_UPGRADE[] = {
     {AssistantCount, 3},   {AssistantSpeed, 3},   {Room3Income, 3},  {CashierRoom4, 4}, {PoliceRoom4Count, 4},
     {PoliceRoom4Speed, 4}, {Room4Income, 4},
 };
-
-/// What is left to pay, if the station shows its price.
-std::optional<float> PriceOnShow(const PayingPoint& station)
-{
-    const auto price = std::ranges::find(station.Prices, station.Level(), &BasePointView::PointPrice::Level);
-    if (station.IsBought() || !station.IsUnlocked() || price == station.Prices.end())
-        return std::nullopt;
-
-    const auto* zone = station.PayZone().GetComponent<Collider>();
-    return zone && zone->IsActiveAndEnabled() ? std::optional(price->Target - price->Current) : std::nullopt;
-}
 
 bool AsksFor(const TaskConfig* task, const PayingPoint& station)
 {
@@ -123,6 +112,14 @@ std::optional<float> Budget::PriceOf(GameParamType upgrade) const
     if (_skills->CanUpgrade(upgrade))
         return _skills->GetPrice(upgrade);
     return std::nullopt;
+}
+
+std::optional<float> Budget::PriceOnShow(const PayingPoint& station) const
+{
+    const auto price = std::ranges::find(station.Prices, station.Level(), &BasePointView::PointPrice::Level);
+    if (station.IsBought() || !station.IsUnlocked() || price == station.Prices.end())
+        return std::nullopt;
+    return _sight.Shows(station.PayZone()) ? std::optional(price->Target - price->Current) : std::nullopt;
 }
 
 const Budget::Offer* Budget::CheapestForTask(const std::vector<Offer>& offers)

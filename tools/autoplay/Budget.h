@@ -14,6 +14,7 @@ class GameFlags;
 class GameSystem;
 class PayingPoint;
 class PointsFactory;
+class Sight;
 class TaskSystem;
 class UpgradePlayerSystem;
 struct TaskConfig;
@@ -35,7 +36,8 @@ public:
         bool IsForTask = false;
     };
 
-    using Injectable::Injectable;
+    /// The sight must outlive it.
+    Budget(Container& container, const Sight& sight) : Injectable(container), _sight(sight) {}
 
     /// Null while no task is open.
     const TaskConfig* OpenTask() const;
@@ -52,12 +54,16 @@ private:
     std::optional<float> PriceOf(GameParamType upgrade) const;
     static const Offer* CheapestForTask(const std::vector<Offer>& offers);
 
+    /// What is left to pay, if the station shows its price.
+    std::optional<float> PriceOnShow(const PayingPoint& station) const;
+
     Inject<GameSystem> _game{this};
     Inject<GameFlags> _flags{this};
     Inject<TaskSystem> _tasks{this};
     Inject<PointsFactory> _points{this};
     Inject<AIPoliceSystem> _police{this};
     Inject<UpgradePlayerSystem> _skills{this};
+    const Sight& _sight;
 };
 
 } // namespace cellblock

@@ -40,9 +40,6 @@ struct Errand
 
     /// Done, or no longer possible.
     std::function<bool()> IsOver;
-
-    /// The middle of the zone.
-    Vec3 Place() const;
 };
 
 } // namespace cellblock

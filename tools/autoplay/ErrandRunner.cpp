@@ -2,7 +2,6 @@
 
 #include "autoplay/Thumb.h"
 #include "autoplay/Wayfinder.h"
-#include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/SceneObject.h"
 #include "game/units/player/PlayerView.h"
@@ -27,12 +26,6 @@ constexpr float PUSH_TIME = 0.5f;
 
 } // namespace
 
-Vec3 Errand::Place() const
-{
-    const auto* collider = Zone->GetComponent<Collider>();
-    return OnFloor(collider ? collider->WorldShape().Center : Zone->Position());
-}
-
 ErrandRunner::ErrandRunner(const PlayerView& player, Wayfinder& wayfinder, Thumb& thumb)
     : _player(player), _wayfinder(wayfinder), _thumb(thumb)
 {
@@ -40,8 +33,8 @@ ErrandRunner::ErrandRunner(const PlayerView& player, Wayfinder& wayfinder, Thumb
 
 void ErrandRunner::Start(Errand errand)
 {
-    _zone = errand.Zone->GetComponent<Collider>();
-    _wayOut = errand.NeedsEntering && _zone && _wayfinder.IsInside(*_zone) ? _wayfinder.WayOut(*_zone) : std::nullopt;
+    _wayOut =
+        errand.NeedsEntering && _wayfinder.IsInside(*errand.Zone) ? _wayfinder.WayOut(*errand.Zone) : std::nullopt;
     _errand = std::move(errand);
     _lastProgress = _player.PlayerPosition();
     _stuck = 0;
@@ -55,10 +48,10 @@ ErrandRunner::Outcome ErrandRunner::Step(float seconds)
     if (_errand->IsOver() || !_errand->Zone->IsActiveInHierarchy())
         return Outcome::Over;
 
-    if (_wayOut && _wayfinder.IsInside(*_zone) && WalkTo(*_wayOut, seconds))
+    if (_wayOut && _wayfinder.IsInside(*_errand->Zone) && WalkTo(*_wayOut, seconds))
         return Outcome::Running;
     _wayOut.reset();
-    if (_waited == 0 && WalkTo(_errand->Place(), seconds))
+    if (_waited == 0 && WalkTo(_wayfinder.PlaceOf(*_errand->Zone), seconds))
         return Outcome::Running;
 
     _thumb.Lift();

@@ -5,7 +5,6 @@
 namespace cellblock
 {
 
-class Collider;
 class PlayerView;
 class Thumb;
 class Wayfinder;
@@ -42,7 +41,6 @@ private:
     Thumb& _thumb;
 
     std::optional<Errand> _errand;
-    const Collider* _zone = nullptr;
     std::optional<Vec3> _wayOut;
     Vec3 _lastProgress;
     float _stuck = 0;

@@ -16,6 +16,9 @@ struct PlayStyle
 
     /// Only collects the money and calms the angry.
     bool LeavesWorkToStaff = false;
+
+    /// Knows the world only by what is drawn, as a person does, not by its colliders.
+    bool IsSighted = false;
     std::uint64_t Seed = 1;
 };
 

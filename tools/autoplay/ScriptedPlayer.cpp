@@ -34,8 +34,9 @@ constexpr float MAX_FIDGET_TIME = 0.8f;
 
 ScriptedPlayer::ScriptedPlayer(Game& game, const PlayStyle& style)
     : _game(game), _style(style), _random(style.Seed), _input(game.Get<PlayerInputSystem>()),
-      _thumb(game.GetEngine(), *game.Get<SceneData>().Joystick()), _wayfinder(game.GetEngine(), game.Get<PlayerView>()),
-      _runner(game.Get<PlayerView>(), _wayfinder, _thumb), _budget(game.GetEngine().GetContainer()),
+      _thumb(game.GetEngine(), *game.Get<SceneData>().Joystick()),
+      _sight(game.GetEngine(), game.Get<PlayerView>(), style.IsSighted), _wayfinder(_sight, game.Get<PlayerView>()),
+      _runner(game.Get<PlayerView>(), _wayfinder, _thumb), _budget(game.GetEngine().GetContainer(), _sight),
       _chores(game.GetEngine().GetContainer(), _budget, style),
       _windows(game.GetEngine().GetContainer(), _thumb, _budget, style.WatchesAds)
 {
@@ -139,7 +140,8 @@ void ScriptedPlayer::ChooseErrand()
     float bestMerit = 0;
     for (Errand& errand : _chores.List())
     {
-        if (std::ranges::count(_breaks, errand.Zone, &Break::Zone) > 0 || !_wayfinder.CanReach(errand.Place()))
+        if (std::ranges::count(_breaks, errand.Zone, &Break::Zone) > 0 ||
+            !_wayfinder.CanReach(_wayfinder.PlaceOf(*errand.Zone)))
             continue;
 
         if (const float merit = Merit(errand); !best || merit > bestMerit)
@@ -164,7 +166,8 @@ float ScriptedPlayer::Merit(const Errand& errand) const
 {
     const TaskConfig* task = _budget.OpenTask();
     return errand.Urgency + (_chores.IsPointedAt(*errand.Subject) ? ARROW_MERIT : 0) +
-           (task && errand.Advances == task->TaskType ? TASK_MERIT : 0) - _wayfinder.WayLength(errand.Place());
+           (task && errand.Advances == task->TaskType ? TASK_MERIT : 0) -
+           _wayfinder.WayLength(_wayfinder.PlaceOf(*errand.Zone));
 }
 
 } // namespace cellblock

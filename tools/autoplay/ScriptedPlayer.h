@@ -3,6 +3,7 @@
 #include "autoplay/Budget.h"
 #include "autoplay/Chores.h"
 #include "autoplay/ErrandRunner.h"
+#include "autoplay/Sight.h"
 #include "autoplay/Thumb.h"
 #include "autoplay/Wayfinder.h"
 #include "autoplay/WindowHandler.h"
@@ -54,6 +55,7 @@ private:
     RandomSource _random;
     const PlayerInputSystem& _input;
     Thumb _thumb;
+    Sight _sight;
     Wayfinder _wayfinder;
     ErrandRunner _runner;
     Budget _budget;

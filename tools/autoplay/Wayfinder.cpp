@@ -1,15 +1,13 @@
 #include "autoplay/Wayfinder.h"
 
-#include "engine/Engine.h"
+#include "autoplay/Sight.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/WalkableGrid.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/Physics.h"
 #include "engine/scene/SceneObject.h"
 #include "game/units/player/PlayerView.h"
 
 #include <algorithm>
-#include <tuple>
 
 namespace cellblock
 {
@@ -19,6 +17,9 @@ namespace
 
 /// Kept between his body and solids.
 constexpr float ELBOW_ROOM = 0.03f;
+
+/// How far round the floor that he can walk on he looks for changes, which must be more than his elbow room.
+constexpr float AREA_MARGIN = 1;
 
 /// A goal within a solid, such as somebody on a bench, is in reach this far from the free floor.
 constexpr float MAX_REACH = 0.5f;
@@ -31,8 +32,8 @@ constexpr int STEP_OUT_DIRECTIONS = 12;
 
 } // namespace
 
-Wayfinder::Wayfinder(Engine& engine, const PlayerView& player)
-    : _engine(engine), _player(player), _body(*player.Object().GetComponent<Collider>())
+Wayfinder::Wayfinder(Sight& sight, const PlayerView& player)
+    : _sight(sight), _player(player), _body(*player.Object().GetComponent<Collider>())
 {
     LookAround();
 }
@@ -41,24 +42,60 @@ Wayfinder::~Wayfinder() = default;
 
 void Wayfinder::LookAround()
 {
-    const Physics& physics = _engine.GetPhysics();
-    _seen.clear();
-    for (const ColliderGrid::Entry& entry : physics.Colliders().Entries())
-    {
-        if (entry.Source && entry.Source != &_body && entry.Source->BlocksBodies() &&
-            physics.Layers.Meet(entry.Layer, _body.Layer()))
-            _seen.push_back(entry.Volume);
-    }
-    std::ranges::sort(_seen, {},
-                      [](const Shape& shape) { return std::tuple(shape.Center.x, shape.Center.z, shape.Top()); });
-
+    std::vector<Shape> seen = _sight.Solids();
     const Vec3 position = _player.PlayerPosition();
-    if (_mesh && _seen == _solids && CanReach(position))
+    if (_mesh && seen == _solids && CanReach(position))
         return;
 
-    _solids = _seen;
-    _mesh = std::make_unique<NavMesh>(WalkableGrid(_solids, _body.WorldShape().Radius + ELBOW_ROOM, position));
+    _solids = std::move(seen);
+    WalkableGrid grid = MapFloor(position);
+    Floor floor = FloorOf(grid);
+    if (_mesh && floor == _floor && CanReach(position))
+        return;
+
+    _floor = std::move(floor);
+    _mesh = std::make_unique<NavMesh>(grid);
     _route.Plan(_mesh.get(), position, position);
+}
+
+WalkableGrid Wayfinder::MapFloor(Vec3 position) const
+{
+    const float clearance = _body.WorldShape().Radius + ELBOW_ROOM;
+    if (_floor.Area.Contains(ToPlan(position)))
+    {
+        // Beyond the floor that he could walk on before, things matter only if it now reaches further.
+        WalkableGrid grid(_solids, clearance, position, _floor.Area);
+        const Rect inner{_floor.Area.Min + WalkableGrid::CELL_SIZE, _floor.Area.Size - 2 * WalkableGrid::CELL_SIZE};
+        const Rect walked = FloorOf(grid).Walked;
+        if (inner.Contains(walked.Min) && inner.Contains(walked.Max()))
+            return grid;
+    }
+    return {_solids, clearance, position};
+}
+
+Wayfinder::Floor Wayfinder::FloorOf(const WalkableGrid& grid)
+{
+    Floor floor{.Bounds = grid.Bounds(), .Size = grid.Size()};
+    floor.Cells.resize(static_cast<std::size_t>(grid.Size().x) * grid.Size().y);
+    glm::ivec2 min = grid.Size();
+    glm::ivec2 max(-1);
+    for (int y = 0; y < grid.Size().y; ++y)
+    {
+        for (int x = 0; x < grid.Size().x; ++x)
+        {
+            const bool isWalkable = grid.IsWalkable({x, y});
+            floor.Cells[static_cast<std::size_t>(y) * grid.Size().x + x] = isWalkable;
+            if (isWalkable)
+            {
+                min = glm::min(min, {x, y});
+                max = glm::max(max, {x, y});
+            }
+        }
+    }
+    const Vec2 from = grid.Bounds().Min + Vec2(min) * WalkableGrid::CELL_SIZE;
+    floor.Walked = {from, Vec2(max + 1 - min) * WalkableGrid::CELL_SIZE};
+    floor.Area = {floor.Walked.Min - AREA_MARGIN, floor.Walked.Size + 2 * AREA_MARGIN};
+    return floor;
 }
 
 bool Wayfinder::CanReach(Vec3 goal) const
@@ -93,23 +130,40 @@ Wayfinder::Leg Wayfinder::NextLeg(Vec3 goal, Vec3 drift, float stride)
     return {from, _route.Position(), !_route.IsOnMesh()};
 }
 
-bool Wayfinder::IsInside(const Collider& zone) const
+Vec3 Wayfinder::PlaceOf(const SceneObject& zone) const
 {
-    return zone.WorldShape().Overlaps(_body.WorldShape());
+    const std::vector<Shape> outline = _sight.Outline(zone);
+    return OnFloor(outline.empty() ? zone.Position() : MiddleOf(outline));
 }
 
-std::optional<Vec3> Wayfinder::WayOut(const Collider& zone) const
+bool Wayfinder::IsInside(const SceneObject& zone) const
 {
-    const Shape outline = zone.WorldShape();
+    const Shape body = _body.WorldShape();
+    return DistanceTo(_sight.Outline(zone), ToPlan(body.Center)) < body.Radius;
+}
+
+std::optional<Vec3> Wayfinder::WayOut(const SceneObject& zone) const
+{
+    const std::vector<Shape> outline = _sight.Outline(zone);
+    if (outline.empty())
+        return std::nullopt;
+
+    const Vec3 middle = MiddleOf(outline);
+    float extent = 0;
+    for (const Shape& shape : outline)
+    {
+        const float reach = glm::length(ToPlan(shape.HalfSize)) + shape.Radius;
+        extent = std::max(extent, glm::distance(ToPlan(shape.Center), ToPlan(middle)) + reach);
+    }
     const float clear = _body.WorldShape().Radius + STEP_OUT_MARGIN;
-    const float distance = glm::length(ToPlan(outline.HalfSize)) + outline.Radius + clear + STEP_OUT_MARGIN;
+    const float distance = extent + clear + STEP_OUT_MARGIN;
 
     std::optional<Vec3> nearest;
     for (int i = 0; i < STEP_OUT_DIRECTIONS; ++i)
     {
         const Vec3 direction = FromYaw(360.0f * static_cast<float>(i) / STEP_OUT_DIRECTIONS) * FORWARD;
-        const Vec3 spot = _mesh->Nearest(outline.Center + direction * distance).Point;
-        if (outline.ClearanceOf(ToPlan(spot)).Distance >= clear && (!nearest || WayLength(spot) < WayLength(*nearest)))
+        const Vec3 spot = _mesh->Nearest(middle + direction * distance).Point;
+        if (DistanceTo(outline, ToPlan(spot)) >= clear && (!nearest || WayLength(spot) < WayLength(*nearest)))
             nearest = spot;
     }
     return nearest;

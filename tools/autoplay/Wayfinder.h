@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/navigation/Route.h"
+#include "engine/navigation/WalkableGrid.h"
 #include "engine/physics/Shape.h"
 
 #include <memory>
@@ -11,11 +12,13 @@ namespace cellblock
 {
 
 class Collider;
-class Engine;
 class NavMesh;
 class PlayerView;
+class SceneObject;
+class Sight;
 
-/// Finds the player's way. The people's mesh will not do for it: gates and cell doors stop only him.
+/// Finds the player's way over what he takes to be the world. The people's mesh will not do for it: gates and cell
+/// doors stop only him.
 class Wayfinder
 {
 public:
@@ -28,7 +31,8 @@ public:
         bool IsLast = false;
     };
 
-    Wayfinder(Engine& engine, const PlayerView& player);
+    /// The sight must outlive it.
+    Wayfinder(Sight& sight, const PlayerView& player);
     ~Wayfinder();
 
     /// Maps the floor anew if something solid has come or gone.
@@ -40,17 +44,43 @@ public:
     /// One stride along the way, from where he will be after drifting on.
     Leg NextLeg(Vec3 goal, Vec3 drift, float stride);
 
-    bool IsInside(const Collider& zone) const;
+    /// Where to stand in a zone: its middle.
+    Vec3 PlaceOf(const SceneObject& zone) const;
+
+    /// Whether any part of his body is over the zone.
+    bool IsInside(const SceneObject& zone) const;
 
     /// The nearest spot that is clear of a zone.
-    std::optional<Vec3> WayOut(const Collider& zone) const;
+    std::optional<Vec3> WayOut(const SceneObject& zone) const;
 
 private:
-    Engine& _engine;
+    /// The floor that he can walk on, cell by cell.
+    struct Floor
+    {
+        Rect Bounds;
+        glm::ivec2 Size{0};
+        std::vector<bool> Cells;
+
+        /// Round the cells that he can walk on.
+        Rect Walked;
+
+        /// What can change them.
+        Rect Area;
+
+        bool operator==(const Floor& other) const
+        {
+            return Bounds == other.Bounds && Size == other.Size && Cells == other.Cells;
+        }
+    };
+
+    WalkableGrid MapFloor(Vec3 position) const;
+    static Floor FloorOf(const WalkableGrid& grid);
+
+    Sight& _sight;
     const PlayerView& _player;
     const Collider& _body;
     std::vector<Shape> _solids;
-    std::vector<Shape> _seen;
+    Floor _floor;
     std::unique_ptr<NavMesh> _mesh;
     Route _route;
 };

@@ -134,6 +134,7 @@ try
     app.add_flag("--monkey", play.Style.IsMonkey, "Mix in random drags and taps");
     app.add_flag("--watch-ads", play.Style.WatchesAds, "Also take the rewards that cost an advertisement");
     app.add_flag("--hands-off", play.Style.LeavesWorkToStaff, "Only collect and calm, and leave the rest to the staff");
+    app.add_flag("--sighted", play.Style.IsSighted, "Know the world only by what is drawn, not by its colliders");
     app.add_option("--data-dir", play.DataFolder, "Load and save the game there, not in memory");
     app.add_option("--content", options.ContentFolder, "The content folder");
     app.add_option("--shots", options.ShotsFolder,

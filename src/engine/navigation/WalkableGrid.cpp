@@ -14,9 +14,10 @@ constexpr float MAX_SIDE = 100;
 
 } // namespace
 
-WalkableGrid::WalkableGrid(std::span<const Shape> solids, float clearance, const std::optional<Vec3>& origin)
+WalkableGrid::WalkableGrid(std::span<const Shape> solids, float clearance, const std::optional<Vec3>& origin,
+                           const std::optional<Rect>& within)
 {
-    Measure(solids);
+    Measure(solids, within);
     _parts.assign(static_cast<std::size_t>(_size.x) * _size.y, BLOCKED);
 
     // The margin closes the seams between floors that only touch.
@@ -33,7 +34,7 @@ WalkableGrid::WalkableGrid(std::span<const Shape> solids, float clearance, const
     KeepOnePart(origin);
 }
 
-void WalkableGrid::Measure(std::span<const Shape> solids)
+void WalkableGrid::Measure(std::span<const Shape> solids, const std::optional<Rect>& within)
 {
     Vec2 min(INFINITY);
     Vec2 max(-INFINITY);
@@ -44,6 +45,12 @@ void WalkableGrid::Measure(std::span<const Shape> solids)
             min = glm::min(min, solid.Footprint().Min);
             max = glm::max(max, solid.Footprint().Max());
         }
+    }
+
+    if (within)
+    {
+        min = glm::max(min, within->Min);
+        max = glm::min(max, within->Max());
     }
 
     const Vec2 size = max - min;
@@ -62,8 +69,13 @@ void WalkableGrid::Paint(const Shape& shape, float margin, int part)
     const auto cellAt = [this](Vec2 point) {
         return glm::ivec2(glm::clamp((point - _bounds.Min) / CELL_SIZE, Vec2(0), Vec2(_size - 1)));
     };
-    const glm::ivec2 first = cellAt(shape.Footprint().Min - margin);
-    const glm::ivec2 last = cellAt(shape.Footprint().Max() + margin);
+    const Vec2 min = shape.Footprint().Min - margin;
+    const Vec2 max = shape.Footprint().Max() + margin;
+    if (glm::any(glm::greaterThan(min, _bounds.Max())) || glm::any(glm::lessThan(max, _bounds.Min)))
+        return;
+
+    const glm::ivec2 first = cellAt(min);
+    const glm::ivec2 last = cellAt(max);
     for (int y = first.y; y <= last.y; ++y)
     {
         for (int x = first.x; x <= last.x; ++x)

@@ -19,9 +19,11 @@ public:
     /// Solids that hang higher than this are walked under.
     static constexpr float WALKER_HEIGHT = 0.45f;
 
-    /// The floors among the solids, less `clearance` around all others. Of the parts that this leaves, it keeps the one
-    /// that comes nearest to `origin`, or else the largest. Throws if there is no floor, or far too much.
-    WalkableGrid(std::span<const Shape> solids, float clearance, const std::optional<Vec3>& origin = {});
+    /// The floors among the solids, less `clearance` around all others, and only as far as they lie `within` the area
+    /// if one is given. Of the parts that this leaves, it keeps the one that comes nearest to `origin`, or else the
+    /// largest. Throws if there is no floor, or far too much.
+    WalkableGrid(std::span<const Shape> solids, float clearance, const std::optional<Vec3>& origin = {},
+                 const std::optional<Rect>& within = {});
 
     const Rect& Bounds() const { return _bounds; }
     glm::ivec2 Size() const { return _size; }
@@ -33,7 +35,7 @@ private:
 
     std::size_t IndexOf(glm::ivec2 cell) const { return static_cast<std::size_t>(cell.y) * _size.x + cell.x; }
     Vec2 CenterOf(glm::ivec2 cell) const { return _bounds.Min + (Vec2(cell) + 0.5f) * CELL_SIZE; }
-    void Measure(std::span<const Shape> solids);
+    void Measure(std::span<const Shape> solids, const std::optional<Rect>& within);
     void Paint(const Shape& shape, float margin, int part);
     void KeepOnePart(const std::optional<Vec3>& origin);
     std::vector<glm::ivec2> Flood(glm::ivec2 start, int part);

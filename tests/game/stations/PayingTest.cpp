@@ -1,4 +1,5 @@
 #include "engine/Engine.h"
+#include "engine/physics/Collider.h"
 #include "game/core/GameParamFactory.h"
 #include "game/core/balance/BalanceConfig.h"
 #include "game/core/save/PointData.h"
@@ -52,6 +53,19 @@ TEST_F(PayingTest, InstalmentsFollowThePriceAndTheMoneyOnHand)
     OpenArea(WING);
     EXPECT_THAT(Instalments(Station<PayingPoint>(PointType::PrisonerPoint, 2), 22, 50), ElementsAre(10, 10, 1, 1));
     EXPECT_THAT(Instalments(Station<PayingPoint>(PointType::BuyPoint, 3), 500, 102), ElementsAre(100, 1, 1));
+}
+
+TEST_F(PayingTest, ACellBoughtWhereHeStandsPutsHimOutAtItsEntryBehindBarsThatHold)
+{
+    Start();
+    BasePrisonCell& cell = Cell(1);
+    Soft().SetValue(cell.Prices.at(0).Target);
+    StandAt(cell.PayZone(), 3);
+
+    ASSERT_TRUE(cell.IsBought());
+    const Vec3 at = Get<PlayerView>().PlayerPosition();
+    EXPECT_LT(glm::distance(ToPlan(at), ToPlan(cell.AIPoint().Position())), 0.05f);
+    EXPECT_TRUE(cell.Object().Find("Bars")->GetComponent<Collider>()->IsActiveAndEnabled());
 }
 
 TEST_F(PayingTest, PurchasesAndHalfPaidPricesSurviveARestartAndCountOnce)

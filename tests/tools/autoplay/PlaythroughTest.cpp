@@ -42,6 +42,15 @@ TEST_F(PlaythroughTest, TheTutorialIsFinishedThoughTheGameIsKilledAtEverySavedSt
     EXPECT_GE(report.TasksClaimed, 12);
 }
 
+TEST_F(PlaythroughTest, TheTutorialIsFinishedByOneWhoKnowsOnlyWhatIsDrawn)
+{
+    const PlaythroughReport report =
+        Play({.Style = {.IsSighted = true}, .Goal = PlayGoal::Tutorial, .MaxSeconds = 1200});
+
+    EXPECT_TRUE(report.Succeeded());
+    EXPECT_GE(report.TasksClaimed, 12);
+}
+
 TEST_F(PlaythroughTest, TheGameIsFinishedThoughNoAdvertisementEverPays)
 {
     FakeAds ads;

@@ -19,6 +19,8 @@ enum class DoorType
 class DoorView final : public BaseView
 {
 public:
+    DoorType Type() const { return _doorType; }
+
     void Describe(Fields& fields) override;
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerStay(Collider& other) override;

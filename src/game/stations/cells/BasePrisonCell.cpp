@@ -107,8 +107,11 @@ void BasePrisonCell::Open(bool byPlayer)
 {
     RetirePayZone(byPlayer);
 
-    // The player who has just paid stands inside. The bars close behind him when he reaches the entry zone.
-    EnableBlockCollider(!byPlayer);
+    // The player who has just paid stands where the bars now are drawn round him: he is put out in front, at the entry,
+    // so that they hold at once.
+    EnableBlockCollider(true);
+    if (byPlayer && _playerEnter)
+        _player->SetPosition(_aiPoint->Position());
     _prisonerEnterView->Show();
     _roomAssets->SetActive(true);
     _isBought = true;

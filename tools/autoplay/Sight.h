@@ -1,0 +1,69 @@
+#pragma once
+
+#include "engine/physics/Shape.h"
+
+#include <unordered_map>
+#include <vector>
+
+namespace cellblock
+{
+
+class Engine;
+class MeshRenderer;
+struct Model;
+class PlayerView;
+class SceneObject;
+
+/// What the scripted player takes the world to be. Sighted, he knows only what is drawn, as a person does: the floor
+/// he sees, the things that stand on it, and the marks that zones leave on it. Otherwise he knows the colliders, as the
+/// physics does.
+class Sight
+{
+public:
+    /// Drawn things no taller than a kerb are stepped over. A bench's seat, though under the knee, is walked round.
+    static constexpr float STEP_HEIGHT = 0.05f;
+
+    Sight(Engine& engine, const PlayerView& player, bool isSighted);
+
+    bool IsSighted() const { return _isSighted; }
+
+    /// The floors and what stands in his way, in an order that does not depend on the scene's.
+    std::vector<Shape> Solids();
+
+    /// Where a zone is, on the floor plan. A zone that draws nothing is known by its collider; one with neither is
+    /// nowhere, and this is empty.
+    std::vector<Shape> Outline(const SceneObject& zone);
+
+    /// Whether a zone is there to be seen.
+    bool Shows(const SceneObject& zone) const;
+
+private:
+    /// What he made of a model when he last saw it where it is now.
+    struct Seen
+    {
+        const Model* Mesh = nullptr;
+        Mat4 Placement{0};
+        std::vector<Shape> Drawn;
+
+        /// What of it is floor, or in his way.
+        std::vector<Shape> Solids;
+    };
+
+    static bool IsSeen(const MeshRenderer& renderer);
+    const Seen& Look(const MeshRenderer& renderer);
+    std::vector<Shape> DrawnSolids();
+    std::vector<Shape> Colliders() const;
+
+    Engine& _engine;
+    std::unordered_map<const MeshRenderer*, Seen> _seen;
+    const PlayerView& _player;
+    bool _isSighted = false;
+};
+
+/// The middle of an outline, on the floor.
+Vec3 MiddleOf(const std::vector<Shape>& outline);
+
+/// How far a point of the floor plan is from an outline; negative inside.
+float DistanceTo(const std::vector<Shape>& outline, Vec2 point);
+
+} // namespace cellblock
