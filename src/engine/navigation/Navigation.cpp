@@ -2,6 +2,8 @@
 
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshSurface.h"
+#include "engine/navigation/WalkableGrid.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Shape.h"
 #include "engine/scene/ComponentTypes.h"
 
@@ -47,7 +49,7 @@ glm::ivec2 SquareOf(Vec3 position)
 
 } // namespace
 
-Navigation::Navigation() = default;
+Navigation::Navigation(Physics& physics) : _physics(physics) {}
 
 Navigation::~Navigation() = default;
 
@@ -70,8 +72,14 @@ std::size_t Navigation::SquareAt(glm::ivec2 square)
     return static_cast<std::size_t>(square.y & (SIDE - 1)) * SIDE + static_cast<std::size_t>(square.x & (SIDE - 1));
 }
 
+Standing Navigation::StandingOf(NavMeshAgent& agent, Vec3 position)
+{
+    return {&agent.Object(), ToPlan(position), agent.Radius, WalkableGrid::WALKER_HEIGHT, false};
+}
+
 void Navigation::Step(float seconds)
 {
+    PutOutOfOpenSided();
     for (NavMeshAgent* agent : _agents)
         agent->WatchLeader(seconds);
     TakeStock();
@@ -81,8 +89,31 @@ void Navigation::Step(float seconds)
         NavMeshAgent::Courtesy courtesy = agent.IsCourteous() ? CourtesyOf(i) : NavMeshAgent::Courtesy{};
         if (agent.Leader)
             KeepInLine(i, courtesy);
+        const Vec3 from = agent.Position();
         agent.Advance(seconds, courtesy);
+        KeepOutOfOpenSided(agent, from);
     }
+}
+
+void Navigation::PutOutOfOpenSided()
+{
+    _physics.Colliders().FollowObjects();
+    for (NavMeshAgent* agent : _agents)
+    {
+        const Vec3 position = agent->Position();
+        if (const std::optional<Vec2> out = _physics.PutOut(StandingOf(*agent, position)))
+            agent->Warp(FromPlan(*out) + UP * position.y);
+    }
+}
+
+void Navigation::KeepOutOfOpenSided(NavMeshAgent& agent, Vec3 from)
+{
+    const Vec3 to = agent.Position();
+    if (to == from)
+        return;
+    const float depth = _physics.DepthInOpenSided(StandingOf(agent, to));
+    if (depth < 0 && depth < _physics.DepthInOpenSided(StandingOf(agent, from)))
+        agent.Warp(from);
 }
 
 void Navigation::TakeStock()

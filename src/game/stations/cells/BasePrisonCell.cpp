@@ -107,8 +107,8 @@ void BasePrisonCell::Open(bool byPlayer)
 {
     RetirePayZone(byPlayer);
 
-    // The player who has just paid stands inside. The bars close behind him when he reaches the entry zone.
-    EnableBlockCollider(!byPlayer);
+    // Whoever stands inside when it is bought, the officer who paid or those he leads, is put out through the bars.
+    EnableBlockCollider(true);
     _prisonerEnterView->Show();
     _roomAssets->SetActive(true);
     _isBought = true;
