@@ -72,9 +72,9 @@ std::size_t Navigation::SquareAt(glm::ivec2 square)
     return static_cast<std::size_t>(square.y & (SIDE - 1)) * SIDE + static_cast<std::size_t>(square.x & (SIDE - 1));
 }
 
-Standing Navigation::StandingOf(NavMeshAgent& agent, Vec3 position)
+Standing Navigation::StandingOf(NavMeshAgent& agent, Vec3 position, float radius)
 {
-    return {&agent.Object(), ToPlan(position), agent.Radius, WalkableGrid::WALKER_HEIGHT, false};
+    return {&agent.Object(), ToPlan(position), radius, WalkableGrid::WALKER_HEIGHT, false};
 }
 
 void Navigation::Step(float seconds)
@@ -95,24 +95,34 @@ void Navigation::Step(float seconds)
     }
 }
 
+bool Navigation::IsBoundInside(NavMeshAgent& agent) const
+{
+    // A follower's destination is only where his leader stood.
+    return !agent.Leader && _physics.DepthInOpenSided(StandingOf(agent, agent.Destination(), 0)) < 0;
+}
+
 void Navigation::PutOutOfOpenSided()
 {
     _physics.Colliders().FollowObjects();
     for (NavMeshAgent* agent : _agents)
     {
         const Vec3 position = agent->Position();
-        if (const std::optional<Vec2> out = _physics.PutOut(StandingOf(*agent, position)))
+        if (IsBoundInside(*agent))
+            continue;
+        if (const std::optional<Vec2> out = _physics.PutOut(StandingOf(*agent, position, agent->Radius)))
             agent->Warp(FromPlan(*out) + UP * position.y);
     }
 }
 
 void Navigation::KeepOutOfOpenSided(NavMeshAgent& agent, Vec3 from)
 {
+    // The mesh lets agents pass close by the bars of a cell, and they are put out of them at the next step; only a step
+    // whose middle goes further in is taken back, so that nobody is held where the mesh leads him.
     const Vec3 to = agent.Position();
-    if (to == from)
+    if (to == from || IsBoundInside(agent))
         return;
-    const float depth = _physics.DepthInOpenSided(StandingOf(agent, to));
-    if (depth < 0 && depth < _physics.DepthInOpenSided(StandingOf(agent, from)))
+    const float depth = _physics.DepthInOpenSided(StandingOf(agent, to, 0));
+    if (depth < 0 && depth < _physics.DepthInOpenSided(StandingOf(agent, from, 0)))
         agent.Warp(from);
 }
 

@@ -53,9 +53,13 @@ private:
     static constexpr int SIDE = 32;
 
     static std::size_t SquareAt(glm::ivec2 square);
-    static Standing StandingOf(NavMeshAgent& agent, Vec3 position);
+    static Standing StandingOf(NavMeshAgent& agent, Vec3 position, float radius);
     void Step(float seconds);
     void PutOutOfOpenSided();
+
+    /// Whether it is sent to a place inside a solid with an open side, a seat in a cell, which it may walk to. No
+    /// follower is.
+    bool IsBoundInside(NavMeshAgent& agent) const;
 
     /// Takes back a step that led it further into a solid with an open side.
     void KeepOutOfOpenSided(NavMeshAgent& agent, Vec3 from);

@@ -29,6 +29,9 @@ constexpr float FACE = -0.03f;
 /// What rounding leaves of an overlap.
 constexpr float TOLERANCE = 2e-3f;
 
+/// An agent who walks into the bars' skin in one step of the navigation, at most 1/14 s, is put out at the next.
+constexpr float AGENT_GRAZE = 0.9f / 14;
+
 class OpenSideTest : public EngineTest
 {
 protected:
@@ -62,7 +65,8 @@ protected:
             _engine.Step(1 / framesPerSecond);
             ExpectClear(ToPlan(_officer.Position()), OFFICER_RADIUS, "the officer");
             for (NavMeshAgent* follower : _followers)
-                ExpectClear(ToPlan(follower->Position()), follower->Radius, "a follower");
+                ExpectClear(ToPlan(follower->Position()), follower->Leader ? follower->Radius - AGENT_GRAZE : 0,
+                            "an agent");
         }
     }
 
@@ -146,19 +150,25 @@ TEST_F(OpenSideTest, ACellThatClosesRoundTheOfficerAndHisFollowersPutsThemOutThr
     }
 }
 
-TEST_F(OpenSideTest, AnAgentSentIntoAClosedCellStopsAtItsFront)
+TEST_F(OpenSideTest, AnAgentSentToASeatInAClosedCellWalksInAndAFollowerNeverDoes)
 {
     Close();
     _officer.SetPosition({3, 0, -2});
-    NavMeshAgent& walker = Follower({0, 0, -1.5f});
-    walker.Leader = nullptr;
-    walker.StoppingDistance = 0;
-    walker.SetDestination({0, 0, 0.6f});
-    _followers = {&walker};
+    NavMeshAgent& seated = Follower({0, 0, -1.5f});
+    seated.Leader = nullptr;
+    seated.StoppingDistance = 0;
+    seated.SetDestination({0, 0, 0.6f});
 
-    Play(4, 60);
-    EXPECT_LT(walker.Position().z, FACE - walker.Radius + TOLERANCE);
-    EXPECT_GT(walker.Position().z, FACE - walker.Radius - 0.05f);
+    // His leader stood inside when the follower set out; the follower stops at the bars.
+    NavMeshAgent& follower = Follower({0.2f, 0, -1.5f});
+    follower.SetDestination({0.2f, 0, 0.6f});
+
+    for (int frame = 0; frame < 4 * 60; ++frame)
+    {
+        _engine.Step(1.0f / 60);
+        ASSERT_LT(follower.Position().z, FACE + TOLERANCE);
+    }
+    EXPECT_THAT(seated.Position(), IsNear(Vec3(0, 0, 0.6f), 1e-3f));
 }
 
 TEST_F(OpenSideTest, ASolidWithoutAnOpenSideStillPushesTheOfficerOutTheNearestWay)
