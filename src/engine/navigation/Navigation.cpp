@@ -109,6 +109,14 @@ void Navigation::PutOutOfOpenSided()
         const Vec3 position = agent->Position();
         if (IsBoundInside(*agent))
             continue;
+
+        // Where his leader stood, before it closed round him, a follower goes only as far as its open side.
+        const Vec3 goal = agent->Destination();
+        if (agent->Leader && _physics.DepthInOpenSided(StandingOf(*agent, goal, 0)) < 0)
+        {
+            if (const std::optional<Vec2> out = _physics.PutOut(StandingOf(*agent, goal, agent->Radius)))
+                agent->SetDestination(FromPlan(*out) + UP * goal.y);
+        }
         if (const std::optional<Vec2> out = _physics.PutOut(StandingOf(*agent, position, agent->Radius)))
             agent->Warp(FromPlan(*out) + UP * position.y);
     }
