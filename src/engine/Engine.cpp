@@ -16,7 +16,7 @@ Engine::Engine(Content& content, const EngineSetup& setup)
     : _content(content), _clock(setup.StartTime), _random(setup.Seed), _screen(setup.Surface)
 {
     _physics = std::make_unique<Physics>();
-    _navigation = std::make_unique<Navigation>();
+    _navigation = std::make_unique<Navigation>(*_physics);
     _graphics = std::make_unique<GraphicsWorld>();
     _animations = std::make_unique<AnimationWorld>();
     _tweener = std::make_unique<Tweener>(_log);

@@ -2,6 +2,8 @@
 
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshSurface.h"
+#include "engine/navigation/WalkableGrid.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Shape.h"
 #include "engine/scene/ComponentTypes.h"
 
@@ -47,7 +49,7 @@ glm::ivec2 SquareOf(Vec3 position)
 
 } // namespace
 
-Navigation::Navigation() = default;
+Navigation::Navigation(Physics& physics) : _physics(physics) {}
 
 Navigation::~Navigation() = default;
 
@@ -70,8 +72,14 @@ std::size_t Navigation::SquareAt(glm::ivec2 square)
     return static_cast<std::size_t>(square.y & (SIDE - 1)) * SIDE + static_cast<std::size_t>(square.x & (SIDE - 1));
 }
 
+Standing Navigation::StandingOf(NavMeshAgent& agent, Vec3 position, float radius)
+{
+    return {&agent.Object(), ToPlan(position), radius, WalkableGrid::WALKER_HEIGHT, false};
+}
+
 void Navigation::Step(float seconds)
 {
+    PutOutOfOpenSided();
     for (NavMeshAgent* agent : _agents)
         agent->WatchLeader(seconds);
     TakeStock();
@@ -81,8 +89,49 @@ void Navigation::Step(float seconds)
         NavMeshAgent::Courtesy courtesy = agent.IsCourteous() ? CourtesyOf(i) : NavMeshAgent::Courtesy{};
         if (agent.Leader)
             KeepInLine(i, courtesy);
+        const Vec3 from = agent.Position();
         agent.Advance(seconds, courtesy);
+        KeepOutOfOpenSided(agent, from);
     }
+}
+
+bool Navigation::IsBoundInside(NavMeshAgent& agent) const
+{
+    // A follower's destination is only where his leader stood.
+    return !agent.Leader && _physics.DepthInOpenSided(StandingOf(agent, agent.Destination(), 0)) < 0;
+}
+
+void Navigation::PutOutOfOpenSided()
+{
+    _physics.Colliders().FollowObjects();
+    for (NavMeshAgent* agent : _agents)
+    {
+        const Vec3 position = agent->Position();
+        if (IsBoundInside(*agent))
+            continue;
+
+        // Where his leader stood, before it closed round him, a follower goes only as far as its open side.
+        const Vec3 goal = agent->Destination();
+        if (agent->Leader && _physics.DepthInOpenSided(StandingOf(*agent, goal, 0)) < 0)
+        {
+            if (const std::optional<Vec2> out = _physics.PutOut(StandingOf(*agent, goal, agent->Radius)))
+                agent->SetDestination(FromPlan(*out) + UP * goal.y);
+        }
+        if (const std::optional<Vec2> out = _physics.PutOut(StandingOf(*agent, position, agent->Radius)))
+            agent->Warp(FromPlan(*out) + UP * position.y);
+    }
+}
+
+void Navigation::KeepOutOfOpenSided(NavMeshAgent& agent, Vec3 from)
+{
+    // The mesh lets agents pass close by the bars of a cell, and they are put out of them at the next step; only a step
+    // whose middle goes further in is taken back, so that nobody is held where the mesh leads him.
+    const Vec3 to = agent.Position();
+    if (to == from || IsBoundInside(agent))
+        return;
+    const float depth = _physics.DepthInOpenSided(StandingOf(agent, to, 0));
+    if (depth < 0 && depth < _physics.DepthInOpenSided(StandingOf(agent, from, 0)))
+        agent.Warp(from);
 }
 
 void Navigation::TakeStock()

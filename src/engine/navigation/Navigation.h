@@ -12,13 +12,16 @@ namespace cellblock
 
 class ComponentTypes;
 class NavMesh;
+class Physics;
+struct Standing;
 
 /// Holds the navigation mesh of one game and walks its agents. They step aside for each other and fall in behind each
 /// other, but only as a courtesy: none ever waits for another, except a follower for the one before him in his line.
+/// A solid with an open side that appears round an agent puts it out on that side, and no agent walks into one.
 class Navigation
 {
 public:
-    Navigation();
+    explicit Navigation(Physics& physics);
     ~Navigation();
 
     /// Null while no level has given one.
@@ -50,13 +53,23 @@ private:
     static constexpr int SIDE = 32;
 
     static std::size_t SquareAt(glm::ivec2 square);
+    static Standing StandingOf(NavMeshAgent& agent, Vec3 position, float radius);
     void Step(float seconds);
+    void PutOutOfOpenSided();
+
+    /// Whether it is sent to a place inside a solid with an open side, a seat in a cell, which it may walk to. No
+    /// follower is.
+    bool IsBoundInside(NavMeshAgent& agent) const;
+
+    /// Takes back a step that led it further into a solid with an open side.
+    void KeepOutOfOpenSided(NavMeshAgent& agent, Vec3 from);
     void TakeStock();
     NavMeshAgent::Courtesy CourtesyOf(int index) const;
 
     /// What a follower owes his leader and those who follow the same one.
     void KeepInLine(int index, NavMeshAgent::Courtesy& courtesy) const;
 
+    Physics& _physics;
     std::unique_ptr<NavMesh> _mesh;
     std::vector<NavMeshAgent*> _agents;
     std::vector<Walker> _walkers;

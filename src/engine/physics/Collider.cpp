@@ -14,11 +14,22 @@ int Collider::Layer() const
     return Object().Layer;
 }
 
+std::optional<Vec2> Collider::OpenSide() const
+{
+    if (IsZero(_openSide))
+        return std::nullopt;
+    const Vec2 side = ToPlan(Object().WorldMatrix() * Vec4(_openSide, 0));
+    return IsZero(side) ? std::nullopt : std::optional(glm::normalize(side));
+}
+
 void Collider::Describe(Fields& fields)
 {
     fields.Optional("center", _center);
     fields.Optional("trigger", _isTrigger);
     fields.Optional("blocks", _blocks);
+    fields.Optional("openSide", _openSide);
+    fields.Check(IsZero(_openSide) || (!_isTrigger && !IsZero(ToPlan(_openSide))), "openSide",
+                 "only a solid has an open side, and it lies along the floor");
 }
 
 void Collider::OnEnable()

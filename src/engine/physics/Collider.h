@@ -20,12 +20,19 @@ enum class Blocks
 
 /// A volume on an object. A trigger reports what touches it; a solid one stops bodies and shapes the navigation mesh.
 /// It follows its object's position, yaw and scale, and always stays upright.
+///
+/// A solid may have an open side: it is then a place that closes round whoever stands in it when it is switched on, a
+/// cell or a counter that is bought where people stand. It puts them out that way, bodies and agents alike, and while
+/// it is on no agent walks into it, whether the navigation mesh knows of it or not.
 class Collider : public Component
 {
 public:
     bool IsTrigger() const { return _isTrigger; }
     bool BlocksBodies() const { return !_isTrigger && _blocks != Blocks::Agents; }
     bool BlocksAgents() const { return !_isTrigger && _blocks != Blocks::Bodies; }
+
+    /// On the floor plan, of unit length; nothing if it has no open side.
+    std::optional<Vec2> OpenSide() const;
 
     /// The layer of its object.
     int Layer() const;
@@ -45,6 +52,9 @@ protected:
 
 private:
     Vec3 _center;
+
+    /// In its object's axes.
+    Vec3 _openSide{0};
     bool _isTrigger = false;
     Blocks _blocks = Blocks::All;
     std::uint32_t _slot = 0;

@@ -12,6 +12,40 @@
 namespace cellblock
 {
 
+namespace
+{
+
+/// An overlap smaller than this counts as touching.
+constexpr float SLACK = 1e-4f;
+
+/// Each pass puts him clear of one solid.
+constexpr int MAX_PASSES = 8;
+
+struct Hold
+{
+    float Depth = -SLACK;
+    const ColliderGrid::Entry* Solid = nullptr;
+};
+
+/// The solid that reaches deepest into someone, of those that a test lets by.
+template <class Test>
+Hold DeepestHold(const ColliderGrid& colliders, const LayerPairs& layers, const Standing& who, const Test& counts)
+{
+    Hold deepest;
+    const Rect area{who.Position - who.Radius, Vec2(2 * who.Radius)};
+    colliders.VisitNear(area, [&](const ColliderGrid::Entry& solid) {
+        if (solid.Object == who.Object || solid.IsTrigger || !solid.Volume.ObstructsUpTo(who.Height) ||
+            (who.Object && !layers.Meet(who.Object->Layer, solid.Layer)) || !counts(*solid.Source))
+            return;
+        const float depth = solid.Volume.ClearanceOf(who.Position).Distance - who.Radius;
+        if (depth < deepest.Depth)
+            deepest = {depth, &solid};
+    });
+    return deepest;
+}
+
+} // namespace
+
 void Physics::Advance(float seconds)
 {
     const float steps = std::ceil(seconds / MAX_STEP);
@@ -57,6 +91,44 @@ void Physics::PressAlong(Vec3 origin, Vec3 direction)
         if (component.IsActiveAndEnabled())
             component.GetLog().Guard([&component] { component.OnPointerDown(); });
     }
+}
+
+std::optional<Vec2> Physics::PutOut(const Standing& who) const
+{
+    const auto isOpenSided = [](const Collider& solid) { return solid.OpenSide().has_value(); };
+    const auto stops = [&who](const Collider& solid) {
+        return who.IsBody ? solid.BlocksBodies() : solid.OpenSide().has_value();
+    };
+
+    Standing moved = who;
+    std::optional<Vec2> side;
+    for (int pass = 0; pass < MAX_PASSES; ++pass)
+    {
+        const Hold hold = DeepestHold(_colliders, Layers, moved, isOpenSided);
+        if (!hold.Solid)
+            break;
+        side = hold.Solid->Source->OpenSide();
+        moved.Position += *side * (hold.Solid->Volume.ExitAlong(moved.Position, *side, who.Radius) + SLACK);
+    }
+    if (!side)
+        return std::nullopt;
+
+    // The bars at the open side, or the next station's wall: he goes on the same way until nothing stops him.
+    for (int pass = 0; pass < MAX_PASSES; ++pass)
+    {
+        const Hold hold = DeepestHold(_colliders, Layers, moved, stops);
+        if (!hold.Solid)
+            break;
+        moved.Position += *side * (hold.Solid->Volume.ExitAlong(moved.Position, *side, who.Radius) + SLACK);
+    }
+    return moved.Position;
+}
+
+float Physics::DepthInOpenSided(const Standing& who) const
+{
+    const Hold hold =
+        DeepestHold(_colliders, Layers, who, [](const Collider& solid) { return solid.OpenSide().has_value(); });
+    return hold.Solid ? hold.Depth : 0;
 }
 
 void RegisterPhysicsComponents(ComponentTypes& types)

@@ -11,6 +11,19 @@ namespace cellblock
 
 class ComponentTypes;
 class RigidBody;
+class SceneObject;
+
+/// Someone who stands on the floor, round, as the solids see him.
+struct Standing
+{
+    const SceneObject* Object = nullptr;
+    Vec2 Position;
+    float Radius = 0;
+    float Height = 0;
+
+    /// A body is stopped by every solid that blocks bodies; an agent by those with an open side.
+    bool IsBody = false;
+};
 
 /// Moves the bodies of one game and lets its triggers report.
 class Physics
@@ -34,6 +47,13 @@ public:
 
     /// Tells the object of the first collider along a ray that the pointer went down on it.
     void PressAlong(Vec3 origin, Vec3 direction);
+
+    /// Where the solids with an open side that have appeared round someone put him: out that way, and on past whatever
+    /// else stops him there. Nothing if none holds him.
+    std::optional<Vec2> PutOut(const Standing& who) const;
+
+    /// How far someone reaches into the solids with an open side: 0 when he is clear of them, else below 0.
+    float DepthInOpenSided(const Standing& who) const;
 
 private:
     ColliderGrid _colliders;

@@ -48,7 +48,7 @@ void RigidBody::Advance(float seconds, const Physics& physics)
     const float steps = std::max(std::ceil(glm::length(way) / (body.Radius / 2)), 1.0f);
 
     const Vec2 start = ToPlan(body.Center);
-    Vec2 position = start;
+    Vec2 position = physics.PutOut({&Object(), start, body.Radius, body.Top(), true}).value_or(start);
     for (int step = 0; step < static_cast<int>(steps); ++step)
         position = Slide(body, position, way / steps, physics);
 

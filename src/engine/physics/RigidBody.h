@@ -10,8 +10,8 @@ class Physics;
 class SphereCollider;
 
 /// Moves its object over the floor at a velocity, as a round body: it slides along solid colliders, slips round the
-/// end of one that it meets near the end, and never passes through one. Its own size is that of the first sphere or
-/// capsule on the object.
+/// end of one that it meets near the end, and never passes through one. A solid with an open side that appears round it
+/// puts it out on that side first. Its own size is that of the first sphere or capsule on the object.
 class RigidBody final : public Component
 {
 public:

@@ -115,6 +115,24 @@ bool Shape::Overlaps(const Shape& other) const
     return SqrDistanceToAxis(*this, other.Center, other.HalfSize.y) <= skin * skin;
 }
 
+float Shape::ExitAlong(Vec2 point, Vec2 direction, float radius) const
+{
+    if (ClearanceOf(point).Distance >= radius)
+        return 0;
+
+    // Out of the box grown by both skins, which holds the rounded outline: a little further at a corner, never less.
+    const Vec2 local = ToBox(*this, point);
+    const Vec2 heading{glm::dot(direction, Right), glm::dot(direction, Across(Right))};
+    const Vec2 reach = ToPlan(HalfSize) + Radius + radius;
+    float exit = INFINITY;
+    for (int axis = 0; axis < 2; ++axis)
+    {
+        if (std::abs(heading[axis]) > 1e-6f)
+            exit = std::min(exit, (std::copysign(reach[axis], heading[axis]) - local[axis]) / heading[axis]);
+    }
+    return std::max(exit, 0.0f);
+}
+
 std::optional<float> Shape::Raycast(Vec3 origin, Vec3 direction) const
 {
     constexpr int MAX_STEPS = 128;

@@ -60,6 +60,10 @@ struct Shape
     std::optional<Vec2> WayRoundEnd(Vec2 point, Vec2 heading, float radius, float within) const;
     bool Overlaps(const Shape& other) const;
 
+    /// How far a round body of this radius at `point` must go along a direction of unit length to be clear of the
+    /// shape; 0 if it is clear already.
+    float ExitAlong(Vec2 point, Vec2 direction, float radius) const;
+
     /// How far along a ray of unit direction the shape begins; nothing when the ray misses it or starts inside.
     std::optional<float> Raycast(Vec3 origin, Vec3 direction) const;
 

@@ -107,11 +107,8 @@ void BasePrisonCell::Open(bool byPlayer)
 {
     RetirePayZone(byPlayer);
 
-    // The player who has just paid stands where the bars now are drawn round him: he is put out in front, at the entry,
-    // so that they hold at once.
+    // Whoever stands inside when it is bought, the officer who paid or those he leads, is put out through the bars.
     EnableBlockCollider(true);
-    if (byPlayer && _playerEnter)
-        _player->SetPosition(_aiPoint->Position());
     _prisonerEnterView->Show();
     _roomAssets->SetActive(true);
     _isBought = true;
