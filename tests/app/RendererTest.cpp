@@ -8,6 +8,7 @@
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/scene/ObjectDef.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
 
 #include <gmock/gmock.h>
 
@@ -98,6 +99,29 @@ TEST_F(RendererTest, ATintFadesAModel)
 {
     _stage->Find("Ball")->GetComponent<MeshRenderer>()->Tint.A = 0.5f;
     EXPECT_NEAR(ColorAt({0, 0, -1.5f}).r, 128, 20);
+}
+
+TEST_F(RendererTest, AButtonThatTakesNoTapIsDrawnGreyed)
+{
+    _content.Override("templates/panel.json", R"({"components": {"RectTransform": {}, "Canvas": {"space": "Screen"}},
+        "children": [{"name": "Face", "components": {"RectTransform": {"stretch": [0, 0, 1, 1]},
+                      "Image": {"color": "#30A0FF"}, "Button": {}}}]})");
+    Button& button = *Add("panel").GetComponentInChildren<Button>();
+    const auto middle = [this] {
+        _engine.Step(0);
+        _renderer.Draw(_engine);
+        const Screenshot shot = _renderer.Capture();
+        const std::uint8_t* rgb = &shot.Pixels[(shot.Size.y / 2 * shot.Size.x + shot.Size.x / 2) * 3];
+        return glm::ivec3(rgb[0], rgb[1], rgb[2]);
+    };
+
+    const glm::ivec3 live = middle();
+    EXPECT_NEAR(live.b, 255, 2);
+    button.Interactable = false;
+    const glm::ivec3 greyed = middle();
+    EXPECT_LT(greyed.b - greyed.r, (live.b - live.r) / 2);
+    button.Interactable = true;
+    EXPECT_EQ(middle(), live);
 }
 
 } // namespace cellblock

@@ -85,13 +85,18 @@ void GameTest::BindFakes(Container& container)
     container.BindInstance<IAdMediation>(_ads);
     container.BindInstance<FakeAnalytics, IEventReporter, IPublisherAnalytics>(_analytics);
 
-    if (_tune)
-    {
-        Content& content = container.GetEngine().GetContent();
-        auto balance = ReadAs<BalanceConfig>(content.ReadData("balance.json"), content);
-        _tune(balance);
-        container.Bind<GameBalanceConfigs>(balance);
-    }
+    BindTunedBalance(container);
+}
+
+void GameTest::BindTunedBalance(Container& container)
+{
+    if (!_tune)
+        return;
+
+    Content& content = container.GetEngine().GetContent();
+    auto balance = ReadAs<BalanceConfig>(content.ReadData("balance.json"), content);
+    _tune(balance);
+    container.Bind<GameBalanceConfigs>(balance);
 }
 
 } // namespace cellblock

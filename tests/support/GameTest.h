@@ -49,6 +49,9 @@ protected:
 
     /// Changes the balance of every game that starts from here on.
     std::function<void(BalanceConfig&)> _tune;
+
+    /// Binds the balance as `_tune` changes it, if it does; for a test that prepares the game in its own way.
+    void BindTunedBalance(Container& container);
     GameOptions _options{.CheckContent = false};
 
     FakeDevices _devices;

@@ -7,7 +7,6 @@
 #include "engine/graphics/GraphicsWorld.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Atlas.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
@@ -202,12 +201,7 @@ void UiPass::Gather(Engine& engine, bool inScene)
 
         const std::size_t start = _mesh.Vertices.size();
         _mesh.Transform = Placement(shown, camera);
-        shown.Element->Draw(_mesh);
-        if (shown.IsDisabled())
-        {
-            for (UiVertex& vertex : std::span(_mesh.Vertices).subspan(start))
-                vertex.Tint = Button::DisabledLook(vertex.Tint);
-        }
+        shown.Draw(_mesh);
         AddToBatch(shown, start);
     }
 }

@@ -12,6 +12,9 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/SizeFitter.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiMesh.h"
+
+#include <span>
 
 namespace cellblock
 {
@@ -39,6 +42,17 @@ bool Covers(const UiElement& element, Vec2 point)
 bool ShownElement::IsDisabled() const
 {
     return Owner && !Owner->Interactable;
+}
+
+void ShownElement::Draw(UiMesh& mesh) const
+{
+    const std::size_t start = mesh.Vertices.size();
+    Element->Draw(mesh);
+    if (IsDisabled())
+    {
+        for (UiVertex& vertex : std::span(mesh.Vertices).subspan(start))
+            vertex.Tint = Button::DisabledLook(vertex.Tint);
+    }
 }
 
 void RegisterUiComponents(ComponentTypes& types)

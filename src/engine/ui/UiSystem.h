@@ -15,6 +15,7 @@ class Engine;
 class SceneObject;
 class ScrollView;
 class UiElement;
+class UiMesh;
 
 void RegisterUiComponents(ComponentTypes& types);
 
@@ -32,6 +33,9 @@ struct ShownElement
 
     /// Whether it is drawn in the disabled look, because its button is not interactable.
     bool IsDisabled() const;
+
+    /// Adds its quads, in the disabled look when it is disabled.
+    void Draw(UiMesh& mesh) const;
 };
 
 /// Knows the canvases of one game: what they show, in which order, and who gets the pointer. It does work only when

@@ -1,8 +1,6 @@
-#include "engine/data/Fields.h"
 #include "engine/ui/Button.h"
 #include "game/core/GameFlags.h"
 #include "game/core/balance/BalanceConfig.h"
-#include "game/core/balance/GameBalanceConfigs.h"
 #include "game/services/ads/AdSystem.h"
 #include "game/services/ads/AdTypeAssociation.h"
 #include "game/services/ads/InterRepeatSystem.h"
@@ -135,12 +133,12 @@ TEST_F(AdsTest, TheStandInStopsTheGameAndRewardsPatience)
 TEST_F(AdsTest, AfterTheInterstitialOfAClosedUpgradeWindowTheWindowIsGoneAndADragWalks)
 {
     // The stand-in advertisements, and interstitials as often as they may come.
+    _tune = [](BalanceConfig& balance) {
+        balance.InterstitialRepeatConfig = {.FirstInterDelay = 1, .InteractTimeout = 0, .AFKTimeout = 1000};
+    };
     _options.Prepare = [this](Container& container) {
         container.BindInstance(_settings);
-        Content& content = container.GetEngine().GetContent();
-        auto balance = ReadAs<BalanceConfig>(content.ReadData("balance.json"), content);
-        balance.InterstitialRepeatConfig = {.FirstInterDelay = 1, .InteractTimeout = 0, .AFKTimeout = 1000};
-        container.Bind<GameBalanceConfigs>(balance);
+        BindTunedBalance(container);
     };
     Start();
     Engine& engine = _game->GetEngine();

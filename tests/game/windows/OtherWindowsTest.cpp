@@ -9,6 +9,7 @@
 #include "game/progression/SWATMissionsSystem.h"
 #include "game/progression/UpgradePlayerSystem.h"
 #include "game/ui_framework/BaseButton.h"
+#include "game/ui_framework/MessageUI.h"
 #include "game/ui_framework/TutorialArrow.h"
 #include "game/ui_framework/WindowBack.h"
 #include "game/units/staff/AIPoliceSystem.h"
@@ -22,6 +23,7 @@
 #include "game/windows/VictoryWindow.h"
 #include "game/windows/hud/GameWindow.h"
 #include "game/windows/skills/SkillsWindow.h"
+#include "game/windows/skills/SkillsWindowItem.h"
 #include "game/windows/swat/SwatWindow.h"
 #include "game/windows/tasks/TaskListWindow.h"
 #include "game/windows/upgrades/UpgradePoliceWindow.h"
@@ -239,6 +241,53 @@ TEST_F(OtherWindowsTest, NoFingerCoversAHudNumberAndNoHudPanelLetsTheWorldThroug
     Get<GameFlags>().Set(GameFlag::FirstTask);
     Run(10.2f);
     OnEveryScreen(expectClear, [](const Check&) {});
+}
+
+TEST_F(OtherWindowsTest, ASkillThePlayerCannotPaySaysSoOverTheWindowWithinTheSafeArea)
+{
+    // Half opaque or more counts as legible; fainter than a tenth, as gone.
+    constexpr float LEGIBLE = 0.5f;
+    constexpr float GONE = 0.1f;
+    // The text fades out over the toast's first second, so it is legible for about half of it.
+    constexpr float LEGIBLE_SECONDS = 0.45f;
+
+    for (const Screen& screen : SCREENS)
+    {
+        SCOPED_TRACE(screen.Size.x);
+        GetEngine().GetScreen() = screen;
+        SetMoney(0);
+        auto& skills = Open<SkillsWindow>();
+        TapOn(skills.Object().GetComponentInChildren<SkillsWindowItem>()->GetButton(), 0);
+        const MessageUI* toast = nullptr;
+        ASSERT_TRUE(RunUntil([&] { return (toast = Get<SceneData>().UI()->GetComponentInChildren<MessageUI>()); }, 1));
+        const Text& text = *toast->Object().GetComponentInChildren<Text>();
+        EXPECT_EQ(text.GetText(), "No enough gold!");
+        EXPECT_EQ(Money(), 0);
+
+        const Rect safe = GetEngine().GetScreen().SafeArea();
+        const SceneObject& window = skills.Object();
+        float legible = 0;
+        for (int frame = 0; frame < 180 && toast->Object().IsActiveInHierarchy() && text.GetColor().A > GONE; ++frame)
+        {
+            const Rect letters = Letters(text);
+            ASSERT_TRUE(safe.Contains(letters.Min) && safe.Contains(letters.Max())) << frame;
+
+            // Drawn after, so over, everything of the window.
+            const std::vector<ShownElement>& shown = GetEngine().GetUi().Shown();
+            const auto drawn = std::ranges::find(shown, &text, &ShownElement::Element);
+            ASSERT_NE(drawn, shown.end());
+            EXPECT_TRUE(std::none_of(drawn, shown.end(), [&](const ShownElement& later) {
+                return later.Element->Object().IsUnder(window);
+            })) << frame;
+
+            if (text.GetColor().A >= LEGIBLE)
+                legible += FRAME;
+            Run(FRAME);
+        }
+        EXPECT_GE(legible, LEGIBLE_SECONDS);
+        Get<WindowsSystem>().CloseAllWindows();
+        Run(2);
+    }
 }
 
 TEST_F(OtherWindowsTest, EveryLabelStaysReadableWithinTheSafeAreaWithTheLargestNumbers)

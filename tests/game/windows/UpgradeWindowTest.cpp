@@ -1,4 +1,5 @@
 #include "engine/ui/Graphic.h"
+#include "engine/ui/UiMesh.h"
 #include "engine/ui/UiSystem.h"
 #include "game/core/AppEventProvider.h"
 #include "game/core/balance/BalanceConfig.h"
@@ -20,6 +21,16 @@ namespace cellblock
 {
 namespace
 {
+
+/// Whether the interface draws an element in other colours than its own.
+bool IsDrawnGreyed(const ShownElement& element)
+{
+    UiMesh own;
+    element.Element->Draw(own);
+    UiMesh shown;
+    element.Draw(shown);
+    return !std::ranges::equal(own.Vertices, shown.Vertices, {}, &UiVertex::Tint, &UiVertex::Tint);
+}
 
 class UpgradeWindowTest : public InterfaceTest
 {
@@ -175,7 +186,7 @@ TEST_F(UpgradeWindowTest, EveryButtonLooksAsItActs)
                     dynamic_cast<const Graphic*>(element.Element))
                 {
                     ++drawn;
-                    EXPECT_EQ(element.IsDisabled(), !button->Interactable()) << element.Element->Object().Path();
+                    EXPECT_EQ(IsDrawnGreyed(element), !button->Interactable()) << element.Element->Object().Path();
                 }
             }
             if (!button->Object().GetComponent<WindowBack>())
