@@ -34,7 +34,7 @@ void MessageUI::Reinitialize(SceneObject& parent, std::string_view text)
     _visibleTween = Tweens()
                         .Sequence(*this)
                         .Append(Tweens().LocalMove(Object(), Axis::Y, END_HEIGHT, DURATION))
-                        .Join(_text->FadeTo(0, FADE_TIME))
+                        .Join(_text->FadeTo(0, FADE_TIME).SetEase(Ease::InExpo)) // Late, so that it can be read.
                         .Join(_back->FadeTo(0, FADE_TIME).SetDelay(DURATION - FADE_TIME))
                         .OnComplete({this, &MessageUI::OnCompleted});
 }

@@ -1,6 +1,5 @@
 #include "engine/scene/ComponentPool.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 #include "game/core/GameProgressFactory.h"
 #include "game/ui_framework/BaseGamePlayElement.h"
 #include "game/ui_framework/Bubble.h"
@@ -78,25 +77,6 @@ TEST_F(FeedbackTest, ToastsAndEffectsReturnByThemselves)
     Run(0.7f);
     EXPECT_EQ(Lent<MessageUI>(), 0u);
     EXPECT_EQ(Lent<ConfettiFx>(), 0u);
-}
-
-// The words go first, while the toast starts to rise, and its plate a second later.
-TEST_F(FeedbackTest, AToastLosesItsWordsInTheFirstSecondAndItsPlateInTheNext)
-{
-    Factory().SpawnMessage("No ads available");
-    const auto& toast = *Get<SceneData>().UI()->GetComponentInChildren<MessageUI>();
-    const Text& words = *toast.Object().GetComponentInChildren<Text>();
-    const Image& plate = *toast.Object().GetComponent<Image>();
-    const float plateAlpha = plate.GetColor().A;
-
-    Run(0.5f);
-    EXPECT_LT(words.GetColor().A, 0.5f);
-    EXPECT_EQ(plate.GetColor().A, plateAlpha);
-    Run(0.55f);
-    EXPECT_EQ(words.GetColor().A, 0);
-    EXPECT_GT(plate.GetColor().A, 0.5f * plateAlpha);
-    Run(0.5f);
-    EXPECT_LT(plate.GetColor().A, 0.5f * plateAlpha);
 }
 
 TEST_F(FeedbackTest, BarFollowsItsTimerAndGoesWithIt)

@@ -248,8 +248,8 @@ TEST_F(OtherWindowsTest, ASkillThePlayerCannotPaySaysSoOverTheWindowWithinTheSaf
     // Half opaque or more counts as legible; fainter than a tenth, as gone.
     constexpr float LEGIBLE = 0.5f;
     constexpr float GONE = 0.1f;
-    // The text fades out over the toast's first second, so it is legible for about half of it.
-    constexpr float LEGIBLE_SECONDS = 0.45f;
+    // The words hold while the toast begins to rise and go late in its first second: long enough for three words.
+    constexpr float LEGIBLE_SECONDS = 0.85f;
 
     for (const Screen& screen : SCREENS)
     {
