@@ -36,7 +36,7 @@ protected:
     std::vector<AIUnit*> LeadTwoInto(const BasePrisonCell& cell)
     {
         std::vector<AIUnit*> followers;
-        for (const Vec3 offset : {Vec3(-0.25f, 0, 0.2f), Vec3(0.25f, 0, 0.3f)})
+        for (const Vec3& offset : {Vec3(-0.25f, 0, 0.2f), Vec3(0.25f, 0, 0.3f)})
         {
             AIUnit& unit = Await(UnitSkinType::Prisoner1, UnitState::Waiting);
             unit.SetOwner(Officer(), true);
@@ -122,7 +122,9 @@ TEST_P(ClosingTest, ACellBoughtRoundTheOfficerAndTwoFollowersPutsThemOutThroughI
     for (const AIUnit* unit : followers)
     {
         if (!isInCell(unit))
+        {
             EXPECT_LT(unit->Object().Position().z, front - FOLLOWER_RADIUS + TOLERANCE);
+        }
     }
 
     // Away, back into the bars and along them: every frame checks that nobody gets in.
