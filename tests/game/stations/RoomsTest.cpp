@@ -21,7 +21,22 @@ namespace cellblock
 namespace
 {
 
-using RoomsTest = StationTest;
+class RoomsTest : public StationTest
+{
+protected:
+    /// Opens the court, leads its first convict to the first judge and waits until the judge asks for his exhibit.
+    std::pair<JudgePoint&, const AIUnit&> ConvictBeforeTheJudge()
+    {
+        Start();
+        OpenArea(COURT);
+        auto& judge = Station<JudgePoint>(PointType::JudgePoint, 1);
+        const AIUnit& convict = Await(UnitSkinType::Convicted, UnitState::Waiting);
+        StandAt(convict.Object(), 0.2f);
+        StandAt(judge.Object(), 30);
+        EXPECT_TRUE(judge.CanSpendResource());
+        return {judge, convict};
+    }
+};
 
 TEST_F(RoomsTest, APrisonerIsLockedUpServedOnceAndPays)
 {
@@ -123,12 +138,7 @@ TEST_F(RoomsTest, ABayThatIsNotBoughtIgnoresMissions)
 
 TEST_F(RoomsTest, TheJudgeWaitsForHisExhibitAndThenGivesAVerdict)
 {
-    Start();
-    OpenArea(COURT);
-    auto& judge = Station<JudgePoint>(PointType::JudgePoint, 1);
-    const AIUnit& convict = Await(UnitSkinType::Convicted, UnitState::Waiting);
-    StandAt(convict.Object(), 0.2f);
-    StandAt(judge.Object(), 30);
+    auto [judge, convict] = ConvictBeforeTheJudge();
     ASSERT_TRUE(judge.CanSpendResource());
     EXPECT_FALSE(judge.PlaceItem(Get<PlayerView>(), judge.ItemStorage().ParamType())) << "empty hands";
 
@@ -144,12 +154,7 @@ TEST_F(RoomsTest, TheJudgeWaitsForHisExhibitAndThenGivesAVerdict)
 // knock both gavels.
 TEST_F(RoomsTest, AJudgedConvictIsLetGoEvenIfTheBenchHasForgottenHim)
 {
-    Start();
-    OpenArea(COURT);
-    auto& judge = Station<JudgePoint>(PointType::JudgePoint, 1);
-    const AIUnit& convict = Await(UnitSkinType::Convicted, UnitState::Waiting);
-    StandAt(convict.Object(), 0.2f);
-    StandAt(judge.Object(), 30);
+    auto [judge, convict] = ConvictBeforeTheJudge();
     ASSERT_TRUE(judge.CanSpendResource());
     const AIUnit& prisoner = Await(UnitSkinType::Prisoner2, UnitState::Waiting);
     StandAt(prisoner.Object(), 0.2f);
