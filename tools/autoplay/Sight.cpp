@@ -24,6 +24,9 @@ namespace cellblock
 namespace
 {
 
+/// Drawn things lower than his knee are stepped over, as the content check assumes: a bench's seat is walked round.
+constexpr float STEP_HEIGHT = PlayerView::KNEE_HEIGHT;
+
 /// Whether a drawn thing is no obstacle to one who knows what it is: people and what they hold, which make way; items,
 /// which are there to be picked up; the arrows that show him the way; and doors that open as he comes. None of them
 /// is floor either, not even the shadows of people.

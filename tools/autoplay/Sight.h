@@ -10,8 +10,8 @@ namespace cellblock
 
 class Engine;
 class MeshRenderer;
-struct Model;
 class PlayerView;
+struct Model;
 class SceneObject;
 
 /// What the scripted player takes the world to be. Sighted, he knows only what is drawn, as a person does: the floor
@@ -20,9 +20,6 @@ class SceneObject;
 class Sight
 {
 public:
-    /// Drawn things no taller than a kerb are stepped over. A bench's seat, though under the knee, is walked round.
-    static constexpr float STEP_HEIGHT = 0.05f;
-
     Sight(Engine& engine, const PlayerView& player, bool isSighted);
 
     bool IsSighted() const { return _isSighted; }

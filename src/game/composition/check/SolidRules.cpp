@@ -9,6 +9,7 @@
 #include "game/stations/areas/NewAreaView.h"
 #include "game/stations/cells/BasePrisonCell.h"
 
+#include "game/units/player/PlayerView.h"
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -24,10 +25,9 @@ namespace cellblock
 namespace
 {
 
-/// The officer is 1.14 times a person, who is about 0.45 tall, with hips at 0.125: what reaches lower than his height
-/// may stop him, and what stands higher than his knee he cannot step over.
-constexpr float HEIGHT = 0.51f;
-constexpr float KNEE = 0.07f;
+/// What reaches lower than the officer's height may stop him, and what stands higher than his knee he cannot step over.
+constexpr float HEIGHT = PlayerView::HEIGHT;
+constexpr float KNEE = PlayerView::KNEE_HEIGHT;
 constexpr float BODY_RADIUS = 0.12f;
 
 /// How far a collider may reach beyond what is drawn, and the officer's body into what is drawn solid.

@@ -43,6 +43,11 @@ class PlayerView final : public BaseUnitView,
                          public IPrisonerOwner
 {
 public:
+    /// He is 1.14 times a person, who is about 0.45 tall with hips at 0.125. What is drawn lower than his knee he steps
+    /// over; what is drawn higher must stop him where it is drawn.
+    static constexpr float HEIGHT = 0.51f;
+    static constexpr float KNEE_HEIGHT = 0.07f;
+
     /// Raised in every frame in which the joystick rests and input is not blocked.
     Event<> OnPlayerStop;
 
