@@ -26,6 +26,10 @@ enum class PlayGoal
     LastTask,
 };
 
+/// Seconds of play after the game last started, or after the last money earned, purchase or claimed task, by which
+/// something must have been earned.
+constexpr double MAX_IDLENESS = 300;
+
 struct PlaythroughOptions
 {
     PlayStyle Style;
@@ -33,6 +37,9 @@ struct PlaythroughOptions
 
     /// Of play; loading does not count.
     double MaxSeconds = 600;
+
+    /// Of real time, after which the run stops and fails, however far it has come.
+    double MaxWallSeconds = 3600;
     float FramesPerSecond = 60;
     float TimeScale = 1;
 
@@ -69,10 +76,14 @@ struct PlaythroughReport
     /// The longest unbroken run of instalments.
     double LongestPayment = 0;
 
+    /// The longest time without money earned, a purchase or a claimed task, since the game last started.
+    double LongestIdleness = 0;
+
     bool Succeeded() const { return Reached && Errors == 0 && Stalls == 0; }
 };
 
-/// Lets the scripted player play the real game on one store, under the watchdog's eye and as fast as it can.
+/// Lets the scripted player play the real game on one store, under the watchdog's eye and as fast as it can. A game in
+/// which nothing is earned for five minutes has gone wrong, with a goal or without.
 class Playthrough final : public Tracked
 {
 public:
@@ -109,6 +120,8 @@ private:
     void Observe();
     void Announce(const std::string& moment);
     void EndLull();
+    void Earned();
+    void CheckIdleness();
     bool IsGoalReached();
 
     Content& _content;
@@ -123,6 +136,8 @@ private:
     double _restartAt = 0;
     std::vector<GameFlag> _restartedAfter;
     double _lullSince = 0;
+    double _earnedAt = 0;
+    bool _isIdle = false;
     double _payingSince = 0;
     double _lastPaidAt = 0;
     float _soft = 0;
