@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 namespace cellblock
@@ -32,6 +33,9 @@ constexpr float NEARER = 0.1f;
 /// Pushing this long against what the goal lies in counts as being there.
 constexpr float PUSH_TIME = 0.5f;
 constexpr int MIN_PUSHES = 2;
+
+/// The ways he considers for a stride that would overshoot.
+constexpr int AIM_DIRECTIONS = 24;
 
 } // namespace
 
@@ -114,9 +118,9 @@ void ErrandRunner::WatchProgress(Vec3 goal, bool isLeaving, float seconds)
         _nearest = _wayfinder.WayLength(goal);
     }
 
-    // There, the game sees him.
+    // There, the game sees him; but one who only passes through, to and fro, gets nowhere.
     const bool isThere = _zone ? _wayfinder.IsInside(*_zone) : glm::distance(at, goal) < MIN_PROGRESS;
-    if (isThere && !isLeaving)
+    if (isThere && !isLeaving && _isWaiting)
     {
         _sinceProgress = 0;
         return;
@@ -147,8 +151,10 @@ bool ErrandRunner::WalkTo(Vec3 goal, float seconds, bool isLeaving)
     // He walks on as he does now for one more frame before the joystick takes effect.
     const Vec3 drift = _player.Object().GetComponent<RigidBody>()->Velocity * seconds;
     const float step = _player.MoveSpeed() * seconds;
+    _step = step;
     const float stride = std::max(step, MIN_STRIDE);
-    const Wayfinder::Leg leg = _wayfinder.NextLeg(goal, drift, stride);
+    Wayfinder::Leg leg = _wayfinder.NextLeg(goal, drift, stride);
+    leg.From = _wayfinder.Landing(leg.From);
     const bool isThere =
         _zone ? IsInZoneAt(leg.From) != isLeaving : glm::distance(leg.From, goal) < stride * ARRIVAL_SHARE;
     // The joystick moves him only from the next frame on, so a push is felt no sooner than two frames later.
@@ -167,9 +173,10 @@ bool ErrandRunner::WalkTo(Vec3 goal, float seconds, bool isLeaving)
 
 bool ErrandRunner::IsInZoneAt(Vec3 spot) const
 {
+    // One who can place his feet no finer than a long stride makes do with the edge.
     Shape body = _body.WorldShape();
     body.Center += spot - _player.PlayerPosition();
-    body.Radius *= FIRM_FOOTING;
+    body.Radius *= _step > body.Radius ? 1 : FIRM_FOOTING;
     return _zone->WorldShape().Overlaps(body);
 }
 
@@ -177,19 +184,26 @@ Vec3 ErrandRunner::Aim(Vec3 from, Vec3 goal, float step) const
 {
     const Vec3 toGoal = OnFloor(goal) - OnFloor(from);
     const float distance = glm::length(toGoal);
-    if (distance >= step || distance < 1e-4f || IsInZoneAt(from + toGoal * (step / distance)))
+    if (distance >= step || distance < 1e-4f || IsInZoneAt(_wayfinder.Landing(from + toGoal * (step / distance))))
         return goal;
 
-    // Every stride is as long as the last, and this one would overshoot: first a step aside, to a spot one stride from
-    // the goal, as somebody whose steps are too long would do.
-    const float turn = glm::degrees(std::acos(std::clamp(distance / (2 * step), 0.0f, 1.0f)));
-    for (const float side : {turn, -turn})
+    // Every stride is as long as the last, and this one would overshoot. Somebody whose steps are too long steps so
+    // that a wall cuts his step short, or else aside, to where the next step ends in the zone.
+    Vec3 best = goal;
+    float bestMiss = std::numeric_limits<float>::infinity();
+    for (int i = 0; i < AIM_DIRECTIONS; ++i)
     {
-        const Vec3 spot = from + FromYaw(side) * (toGoal * (step / distance));
-        if (_wayfinder.CanReach(spot))
-            return spot;
+        const Vec3 spot = from + FromYaw(360.0f * static_cast<float>(i) / AIM_DIRECTIONS) * FORWARD * step;
+        const Vec3 landing = _wayfinder.Landing(spot);
+        const float miss =
+            IsInZoneAt(landing) ? glm::distance(landing, goal) - step : std::abs(glm::distance(landing, goal) - step);
+        if (miss < bestMiss)
+        {
+            best = spot;
+            bestMiss = miss;
+        }
     }
-    return goal;
+    return best;
 }
 
 } // namespace cellblock

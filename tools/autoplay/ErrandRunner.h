@@ -69,6 +69,9 @@ private:
     bool _isWaiting = false;
     float _waited = 0;
 
+    /// How far one frame of walking takes him.
+    float _step = 0;
+
     /// Whether he was stepping out of the zone when the way was last measured; none before that.
     std::optional<bool> _watchedPhase;
     Vec3 _measuredAt;

@@ -66,6 +66,11 @@ bool Wayfinder::CanReach(Vec3 goal) const
     return glm::distance(_mesh->Nearest(goal).Point, OnFloor(goal)) < MAX_REACH;
 }
 
+Vec3 Wayfinder::Landing(Vec3 spot) const
+{
+    return _mesh->Nearest(spot).Point;
+}
+
 float Wayfinder::WayLength(Vec3 goal) const
 {
     float length = 0;

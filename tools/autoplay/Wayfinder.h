@@ -35,6 +35,9 @@ public:
     void LookAround();
 
     bool CanReach(Vec3 goal) const;
+
+    /// About where he would end up if he set out for a spot: walls and benches stop him, and he slides along them.
+    Vec3 Landing(Vec3 spot) const;
     float WayLength(Vec3 goal) const;
 
     /// One stride along the way, from where he will be after drifting on.
