@@ -78,7 +78,9 @@ TEST_P(CrowdTest, SixtyAgentsPassOneDoorBothWaysAndAllArriveExactly)
         EXPECT_THAT(agent->Object().Position(), IsNear(goal, 0.001f));
 }
 
-INSTANTIATE_TEST_SUITE_P(FrameTimes, CrowdTest, testing::Values(1.0f / 144, FRAME, 1.0f / 15, 1.0f / 3));
+// From the game time of a frame at 144 a second and a tenth of the speed, and of one at 1000 a second, to the longest.
+INSTANTIATE_TEST_SUITE_P(FrameTimes, CrowdTest,
+                         testing::Values(0.1f / 144, 1.0f / 1000, 1.0f / 144, FRAME, 1.0f / 15, 1.0f / 3));
 
 TEST_F(NavigationTest, ALoneAgentWalksItsPathAtItsSpeed)
 {
