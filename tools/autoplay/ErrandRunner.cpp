@@ -34,6 +34,9 @@ constexpr float NEARER = 0.1f;
 constexpr float PUSH_TIME = 0.5f;
 constexpr int MIN_PUSHES = 2;
 
+/// A stride that takes him less than this share of its length is no stride.
+constexpr float MIN_SHARE_WALKED = 0.25f;
+
 /// The ways he considers for a stride that would overshoot.
 constexpr int AIM_DIRECTIONS = 24;
 
@@ -154,9 +157,12 @@ bool ErrandRunner::WalkTo(Vec3 goal, float seconds, bool isLeaving)
     _step = step;
     const float stride = std::max(step, MIN_STRIDE);
     Wayfinder::Leg leg = _wayfinder.NextLeg(goal, drift, stride);
-    leg.From = _wayfinder.Landing(leg.From);
+
+    // Where he will stand after drifting on: a long frame can carry him into a wall, which stops him.
+    leg.From = _wayfinder.Landing(_player.PlayerPosition(), _player.PlayerPosition() + drift);
     const bool isThere =
         _zone ? IsInZoneAt(leg.From) != isLeaving : glm::distance(leg.From, goal) < stride * ARRIVAL_SHARE;
+
     // The joystick moves him only from the next frame on, so a push is felt no sooner than two frames later.
     _isPushedHome = !isThere && leg.IsLast && _stuck > PUSH_TIME && _pushes >= MIN_PUSHES;
     if (isThere || _isPushedHome)
@@ -184,7 +190,7 @@ Vec3 ErrandRunner::Aim(Vec3 from, Vec3 goal, float step) const
 {
     const Vec3 toGoal = OnFloor(goal) - OnFloor(from);
     const float distance = glm::length(toGoal);
-    if (distance >= step || distance < 1e-4f || IsInZoneAt(_wayfinder.Landing(from + toGoal * (step / distance))))
+    if (distance >= step || distance < 1e-4f || IsInZoneAt(_wayfinder.Landing(from, from + toGoal * (step / distance))))
         return goal;
 
     // Every stride is as long as the last, and this one would overshoot. Somebody whose steps are too long steps so
@@ -194,7 +200,11 @@ Vec3 ErrandRunner::Aim(Vec3 from, Vec3 goal, float step) const
     for (int i = 0; i < AIM_DIRECTIONS; ++i)
     {
         const Vec3 spot = from + FromYaw(360.0f * static_cast<float>(i) / AIM_DIRECTIONS) * FORWARD * step;
-        const Vec3 landing = _wayfinder.Landing(spot);
+        // A stride that a wall stops dead gets him nowhere, however well placed he already is.
+        const Vec3 landing = _wayfinder.Landing(from, spot);
+        if (glm::distance(landing, from) < step * MIN_SHARE_WALKED)
+            continue;
+
         const float miss =
             IsInZoneAt(landing) ? glm::distance(landing, goal) - step : std::abs(glm::distance(landing, goal) - step);
         if (miss < bestMiss)

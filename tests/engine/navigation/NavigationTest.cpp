@@ -153,6 +153,24 @@ TEST_F(NavigationTest, AgentsStepAsideForEachOtherButNotForOneThatIsOff)
     EXPECT_GT(closest, 0.12f);
 }
 
+TEST_F(NavigationTest, OneWhoSetsOutStraightSlidesAlongAWallAndStopsAtIt)
+{
+    const NavMesh& mesh = *_engine.GetNavigation().Mesh();
+    EXPECT_THAT(mesh.Slide(mesh.Nearest({1, 0, -2}), {2, 0, -2}), IsNear(Vec3(2, 0, -2), 1e-3f));
+
+    // Into the wall at x = 0 at a slant: he keeps to his side and goes on along it.
+    const Vec3 along = mesh.Slide(mesh.Nearest({1, 0, 4.5f}), {-1, 0, 5.5f});
+    EXPECT_GT(along.x, 0.05f);
+    EXPECT_LT(along.x, 0.5f);
+    EXPECT_NEAR(along.z, 5.5f, 0.05f);
+
+    // Straight into it he gets no further than it.
+    const Vec3 stopped = mesh.Slide(mesh.Nearest({1, 0, 6}), {-1, 0, 6});
+    EXPECT_GT(stopped.x, 0.05f);
+    EXPECT_LT(stopped.x, 0.5f);
+    EXPECT_NEAR(stopped.z, 6, 0.05f);
+}
+
 TEST_F(NavigationTest, FollowersStopShortAndSpreadAroundTheirGoal)
 {
     const Vec3 goal{5, 0, 0};
