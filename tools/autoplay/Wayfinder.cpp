@@ -66,6 +66,14 @@ bool Wayfinder::CanReach(Vec3 goal) const
     return glm::distance(_mesh->Nearest(goal).Point, OnFloor(goal)) < MAX_REACH;
 }
 
+Vec3 Wayfinder::Landing(Vec3 from, Vec3 to) const
+{
+    // He may stand a little off the mesh, which keeps its distance from solids: the way is the mesh's, the start his.
+    const NavMesh::Place start = _mesh->Nearest(from);
+    const Vec3 offset = OnFloor(from) - start.Point;
+    return _mesh->Slide(start, OnFloor(to) - offset) + offset;
+}
+
 float Wayfinder::WayLength(Vec3 goal) const
 {
     float length = 0;

@@ -35,6 +35,10 @@ public:
     void LookAround();
 
     bool CanReach(Vec3 goal) const;
+
+    /// About where he would end up if he set out from one spot for another: walls and benches stop him, and he slides
+    /// along them.
+    Vec3 Landing(Vec3 from, Vec3 to) const;
     float WayLength(Vec3 goal) const;
 
     /// One stride along the way, from where he will be after drifting on.

@@ -10,6 +10,7 @@
 #include "game/stations/cells/PrisonerSeatView.h"
 #include "game/stations/registers/AIUnitStayPoint.h"
 #include "game/stations/registers/CashRegisterPoint.h"
+#include "game/units/player/PlayerView.h"
 #include "support/FakeServices.h"
 
 #include <gmock/gmock.h>
@@ -110,6 +111,89 @@ TEST_F(PlaythroughTest, TheWatchdogReportsEachKindOfTroubleOnce)
     EXPECT_THAT(warnings, testing::UnorderedElementsAre(HasSubstr("money"), HasSubstr("taken by nobody"),
                                                         HasSubstr("counts 1 and holds 0"), HasSubstr("held by nobody"),
                                                         HasSubstr("Snail is stuck")));
+}
+
+/// Collects what the judge says during one playthrough.
+class Warnings
+{
+public:
+    explicit Warnings(Game& game)
+    {
+        game.GetEngine().GetLog().OnMessage.Add([this](LogLevel level, std::string_view message) {
+            if (level == LogLevel::Warning)
+                _lines.emplace_back(message);
+        });
+    }
+
+    const std::vector<std::string>& Lines() const { return _lines; }
+
+private:
+    std::vector<std::string> _lines;
+};
+
+TEST_F(PlaythroughTest, APlayerWhoGetsNowhereIsSeenHoweverTheFramesFall)
+{
+    // From frames of a millisecond to those of two seconds of game time.
+    for (const auto [fps, timeScale] : {std::pair{1000.0f, 1.0f}, {60.0f, 0.1f}, {15.0f, 10.0f}, {5.0f, 10.0f}})
+    {
+        MemoryPreferences store;
+        Playthrough playthrough(_content, store, {.MaxSeconds = 40, .FramesPerSecond = fps, .TimeScale = timeScale});
+        playthrough.GetGame().Get<PlayerView>().ChangeParamValue(GameParamType::PlayerSpeed, 0);
+        const Warnings warnings(playthrough.GetGame());
+
+        EXPECT_FALSE(playthrough.Run().Succeeded()) << fps << " a second at " << timeScale;
+        EXPECT_THAT(warnings.Lines(), testing::Contains(testing::HasSubstr("The player is stuck")))
+            << fps << " a second at " << timeScale;
+    }
+}
+
+TEST_F(PlaythroughTest, SomebodyWhoShouldWalkAndStandsIsSeenThoughHisAgentIsStopped)
+{
+    MemoryPreferences store;
+    Playthrough playthrough(_content, store, {.MaxSeconds = 30, .FramesPerSecond = 20});
+    const Warnings warnings(playthrough.GetGame());
+    playthrough.GetGame().GetEngine().OnTick.Add([&] {
+        for (NavMeshAgent* agent : playthrough.GetGame().GetEngine().GetNavigation().Agents())
+            agent->IsStopped = true;
+    });
+
+    EXPECT_FALSE(playthrough.Run().Succeeded());
+    EXPECT_THAT(warnings.Lines(), testing::Contains(testing::HasSubstr("Units/Unit is stuck")));
+}
+
+TEST_F(PlaythroughTest, TimeThatStandsStillIsSeen)
+{
+    MemoryPreferences store;
+    Playthrough playthrough(_content, store, {.MaxSeconds = 40, .FramesPerSecond = 20});
+    const Warnings warnings(playthrough.GetGame());
+    playthrough.GetGame().GetEngine().GetClock().Suspended = true;
+
+    EXPECT_FALSE(playthrough.Run().Succeeded());
+    EXPECT_THAT(warnings.Lines(), testing::Contains(testing::HasSubstr("time has stood still")));
+}
+
+TEST_F(PlaythroughTest, ARunWithoutAGoalFailsWhenNothingIsEarnedForFiveMinutes)
+{
+    // Hands off, nobody does the tutorial's work on a new game.
+    const PlaythroughReport idle = Play({.Style = {.LeavesWorkToStaff = true}, .MaxSeconds = 360});
+    EXPECT_FALSE(idle.Succeeded());
+    EXPECT_EQ(idle.Stalls, 1);
+    EXPECT_GT(idle.LongestIdleness, MAX_IDLENESS);
+
+    // Restarts begin the count anew, and one who plays earns.
+    const PlaythroughReport restarted =
+        Play({.Style = {.LeavesWorkToStaff = true}, .MaxSeconds = 360, .RestartEvery = 200});
+    EXPECT_TRUE(restarted.Succeeded());
+    EXPECT_LT(restarted.LongestIdleness, MAX_IDLENESS);
+    EXPECT_TRUE(Play({.MaxSeconds = 360}).Succeeded());
+}
+
+TEST_F(PlaythroughTest, ARunThatTakesTooLongFails)
+{
+    const PlaythroughReport report = Play({.Goal = PlayGoal::Tutorial, .MaxSeconds = 1200, .MaxWallSeconds = 0.2});
+    EXPECT_FALSE(report.Reached);
+    EXPECT_EQ(report.Stalls, 1);
+    EXPECT_LT(report.GameSeconds, 1200);
 }
 
 } // namespace
