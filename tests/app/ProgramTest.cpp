@@ -162,7 +162,9 @@ TEST_F(ProgramTest, BadInputGetsAMessageAndAFailingExit)
         EXPECT_EQ(Process(Command(test.Environment, test.Program)).Wait(), test.Status) << test.Program;
         EXPECT_THAT(Read("errors"), testing::HasSubstr(test.Message));
         if (test.Status == 2)
+        {
             EXPECT_THAT(Read("errors"), testing::HasSubstr("Usage: cellblock [OPTIONS]"));
+        }
     }
 }
 

@@ -41,7 +41,7 @@ Rect OnScreen(const SceneObject& object, Rect local)
 {
     Vec2 low(std::numeric_limits<float>::max());
     Vec2 high(std::numeric_limits<float>::lowest());
-    for (const Vec2 corner :
+    for (const Vec2& corner :
          {local.Min, local.Max(), Vec2(local.Min.x, local.Max().y), Vec2(local.Max().x, local.Min.y)})
     {
         const Vec2 point = object.ToWorld({corner, 0});

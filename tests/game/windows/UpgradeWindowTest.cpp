@@ -179,7 +179,9 @@ TEST_F(UpgradeWindowTest, EveryButtonLooksAsItActs)
                 }
             }
             if (!button->Object().GetComponent<WindowBack>())
+            {
                 EXPECT_GT(drawn, 0);
+            }
         }
     };
 

@@ -134,7 +134,7 @@ private:
 TEST_F(PlaythroughTest, APlayerWhoGetsNowhereIsSeenHoweverTheFramesFall)
 {
     // From frames of a millisecond to those of two seconds of game time.
-    for (const auto [fps, timeScale] : {std::pair{1000.0f, 1.0f}, {60.0f, 0.1f}, {15.0f, 10.0f}, {5.0f, 10.0f}})
+    for (const auto& [fps, timeScale] : {std::pair{1000.0f, 1.0f}, {60.0f, 0.1f}, {15.0f, 10.0f}, {5.0f, 10.0f}})
     {
         MemoryPreferences store;
         Playthrough playthrough(_content, store, {.MaxSeconds = 40, .FramesPerSecond = fps, .TimeScale = timeScale});
