@@ -205,8 +205,13 @@ Vec3 ErrandRunner::Aim(Vec3 from, Vec3 goal, float step) const
         if (glm::distance(landing, from) < step * MIN_SHARE_WALKED)
             continue;
 
+        // Nor does one from where the next would have to go round something to end in the zone.
+        const bool isInZone = IsInZoneAt(landing);
+        if (!isInZone && !_wayfinder.IsInSight(landing, goal))
+            continue;
+
         const float miss =
-            IsInZoneAt(landing) ? glm::distance(landing, goal) - step : std::abs(glm::distance(landing, goal) - step);
+            isInZone ? glm::distance(landing, goal) - step : std::abs(glm::distance(landing, goal) - step);
         if (miss < bestMiss)
         {
             best = spot;

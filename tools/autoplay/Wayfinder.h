@@ -41,6 +41,9 @@ public:
     Vec3 Landing(Vec3 from, Vec3 to) const;
     float WayLength(Vec3 goal) const;
 
+    /// Whether he could walk straight from one spot to a goal, or to the free floor before it.
+    bool IsInSight(Vec3 from, Vec3 goal) const;
+
     /// One stride along the way, from where he will be after drifting on.
     Leg NextLeg(Vec3 goal, Vec3 drift, float stride);
 

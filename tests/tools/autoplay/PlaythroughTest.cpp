@@ -1,7 +1,10 @@
 #include "autoplay/Playthrough.h"
 
+#include "autoplay/Wayfinder.h"
+#include "engine/Engine.h"
 #include "engine/data/Content.h"
 #include "engine/navigation/Navigation.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/scene/Scene.h"
 #include "game/core/GameSystem.h"
 #include "game/stations/arrivals/PrisonerSeatsPoint.h"
@@ -194,6 +197,44 @@ TEST_F(PlaythroughTest, ARunThatTakesTooLongFails)
     EXPECT_FALSE(report.Reached);
     EXPECT_EQ(report.Stalls, 1);
     EXPECT_LT(report.GameSeconds, 1200);
+}
+
+} // namespace
+} // namespace cellblock
+
+namespace cellblock
+{
+namespace
+{
+
+TEST_F(PlaythroughTest, TheScriptedPlayerForeseesALongStrideAsHisBodyGoesAndSeesWhatABenchHides)
+{
+    // Ten times the speed at 15 frames a second: a stride of a whole unit, by the left bench of the first room.
+    MemoryPreferences store;
+    Playthrough playthrough(_content, store, {.MaxSeconds = 1, .FramesPerSecond = 15, .TimeScale = 10});
+    Game& game = playthrough.GetGame();
+    auto& player = game.Get<PlayerView>();
+    Engine& engine = game.GetEngine();
+    auto& body = *player.Object().GetComponent<RigidBody>();
+
+    // From before the bench's end, at a slant into it and the plant beside it: he slides, keeping what runs along them.
+    const Vec3 start{2.77f, 0, 4.12f};
+    const Vec3 heading = FromPlan(glm::normalize(Vec2(0.38f, 0.92f)));
+    player.SetPosition(start);
+    engine.Step(0);
+    Wayfinder wayfinder(engine, player);
+    const float stride = player.MoveSpeed() * 10 / 15;
+    const Vec3 foreseen = wayfinder.Landing(start, start + heading * stride);
+    body.Velocity = heading * player.MoveSpeed();
+    game.Step(1.0f / 15);
+    body.Velocity = {};
+    EXPECT_LT(glm::distance(foreseen, OnFloor(player.PlayerPosition())), 0.1f)
+        << "foreseen " << foreseen.x << ", " << foreseen.z;
+
+    // Somebody seated on the bench is in sight from before it, not from behind it, however near.
+    const Vec3 seated{2.74f, 0, 4.3f};
+    EXPECT_TRUE(wayfinder.IsInSight({2.6f, 0, 4.05f}, seated));
+    EXPECT_FALSE(wayfinder.IsInSight({2.6f, 0, 4.65f}, seated));
 }
 
 } // namespace
