@@ -98,8 +98,8 @@ const Mistake MISTAKES[] = {
      R"("BoxCollider": { "enabled": false, "center": [0.44, 0.2, 0.15])",
      "StaffHiring/Look: it is drawn solid, and the officer can walk into it at \\(5\\.[0-9]+, 1\\.[0-9]+\\), before"},
     // The bed behind a cell's bars is out of reach only because the cell closes them.
-    {"templates/stations/single_cell.json", R"("_blockColliderList": ["Bars"],)", R"("_blockColliderList": [],)",
-     "Cell1/Furnishing/Look: it is drawn solid, and the officer can walk into it"},
+    {"templates/stations/single_cell.json", R"("_blockColliderList": ["Bars", "Inside"],)",
+     R"("_blockColliderList": [],)", "Cell1/Furnishing/Look: it is drawn solid, and the officer can walk into it"},
     // A bench 0.18 from the holding cell's wall looks like a way past it.
     {"templates/level/scenery/room1.json", R"("position": [2.2, 0, 4.3])", R"("position": [2.35, 0, 4.3])",
      "a gap of 0\\.1[78] to .* at \\(1\\.7[0-9], 4\\.[0-9]+\\) looks open and stops the officer.*, before anything is "

@@ -419,7 +419,8 @@ void CheckDrawnColliders(const StagedLevel& level, std::set<const Collider*>& ch
 {
     for (const Solid& solid : level.Solids)
     {
-        if (!checked.insert(solid.Body).second)
+        // A solid with an open side is the room that a station's drawn walls and bars close round, not a thing.
+        if (!checked.insert(solid.Body).second || solid.Body->OpenSide())
             continue;
         ForPointsOver(solid.Outline, 0, [&](Vec2 point, const Clearance&) {
             if (level.Drawing().ClearanceOf(point) > TOLERANCE)
