@@ -55,7 +55,7 @@ TEST_F(PayingTest, InstalmentsFollowThePriceAndTheMoneyOnHand)
     EXPECT_THAT(Instalments(Station<PayingPoint>(PointType::BuyPoint, 3), 500, 102), ElementsAre(100, 1, 1));
 }
 
-TEST_F(PayingTest, ACellBoughtWhereHeStandsPutsHimOutAtItsEntryBehindBarsThatHold)
+TEST_F(PayingTest, ACellBoughtWhereHeStandsPutsHimOutOnItsOpenSideBehindBarsThatHold)
 {
     Start();
     BasePrisonCell& cell = Cell(1);
@@ -63,9 +63,15 @@ TEST_F(PayingTest, ACellBoughtWhereHeStandsPutsHimOutAtItsEntryBehindBarsThatHol
     StandAt(cell.PayZone(), 3);
 
     ASSERT_TRUE(cell.IsBought());
-    const Vec3 at = Get<PlayerView>().PlayerPosition();
-    EXPECT_LT(glm::distance(ToPlan(at), ToPlan(cell.AIPoint().Position())), 0.05f);
-    EXPECT_TRUE(cell.Object().Find("Bars")->GetComponent<Collider>()->IsActiveAndEnabled());
+    const Shape body = Get<PlayerView>().Object().GetComponent<Collider>()->WorldShape();
+    for (const char* solid : {"Bars", "Inside"})
+    {
+        const Collider& collider = *cell.Object().Find(solid)->GetComponent<Collider>();
+        EXPECT_TRUE(collider.IsActiveAndEnabled()) << solid;
+        EXPECT_GE(collider.WorldShape().ClearanceOf(ToPlan(body.Center)).Distance, body.Radius - 0.01f) << solid;
+    }
+    const Vec2 outward = ToPlan(cell.AIPoint().Position() - cell.Object().Position());
+    EXPECT_GT(glm::dot(ToPlan(body.Center - cell.Object().Position()), outward), 0);
 }
 
 TEST_F(PayingTest, PurchasesAndHalfPaidPricesSurviveARestartAndCountOnce)
