@@ -1,12 +1,16 @@
 #include "autoplay/ErrandRunner.h"
 
+#include "autoplay/Sight.h"
 #include "autoplay/Thumb.h"
 #include "autoplay/Wayfinder.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/SceneObject.h"
 #include "game/units/player/PlayerView.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <stdexcept>
 
 namespace cellblock
@@ -17,17 +21,30 @@ namespace
 
 constexpr float MIN_STRIDE = 0.15f;
 
-/// Nearer to the goal than this share of a stride, another stride would only overshoot.
+/// Where a goal has no zone, nearer to it than this share of a stride, another stride would only overshoot.
 constexpr float ARRIVAL_SHARE = 0.6f;
 constexpr float MIN_PROGRESS = 0.25f;
 
+/// He is in a zone once the middle of his body is well inside its edge, not when he only brushes it.
+constexpr float FIRM_FOOTING = 0.5f;
+
+/// Coming nearer by less than this along the way is no progress: so is pacing to and fro.
+constexpr float NEARER = 0.1f;
+
 /// Pushing this long against what the goal lies in counts as being there.
 constexpr float PUSH_TIME = 0.5f;
+constexpr int MIN_PUSHES = 2;
+
+/// A stride that takes him less than this share of its length is no stride.
+constexpr float MIN_SHARE_WALKED = 0.25f;
+
+/// The ways he considers for a stride that would overshoot.
+constexpr int AIM_DIRECTIONS = 24;
 
 } // namespace
 
 ErrandRunner::ErrandRunner(const PlayerView& player, Wayfinder& wayfinder, Thumb& thumb)
-    : _player(player), _wayfinder(wayfinder), _thumb(thumb)
+    : _player(player), _body(*player.Object().GetComponent<Collider>()), _wayfinder(wayfinder), _thumb(thumb)
 {
 }
 
@@ -38,7 +55,18 @@ void ErrandRunner::Start(Errand errand)
     _errand = std::move(errand);
     _lastProgress = _player.PlayerPosition();
     _stuck = 0;
+    _pushes = 0;
+    _isPushedHome = false;
+    _isWaiting = false;
     _waited = 0;
+    _watchedPhase.reset();
+}
+
+void ErrandRunner::Drop()
+{
+    if (_errand && _errand->IsOver())
+        _sinceProgress = 0;
+    _errand.reset();
 }
 
 ErrandRunner::Outcome ErrandRunner::Step(float seconds)
@@ -46,38 +74,153 @@ ErrandRunner::Outcome ErrandRunner::Step(float seconds)
     if (!_errand)
         throw std::logic_error("there is no errand to run");
     if (_errand->IsOver() || !_errand->Zone->IsActiveInHierarchy())
+    {
+        _sinceProgress = 0;
         return Outcome::Over;
+    }
 
-    if (_wayOut && _wayfinder.IsInside(*_errand->Zone) && WalkTo(*_wayOut, seconds))
+    // Looked at afresh each frame: the zone may be a prisoner who walks.
+    _outline = _wayfinder.Outline(*_errand->Zone);
+    const bool isLeaving = _wayOut && IsInZone(_player.PlayerPosition(), _body.WorldShape().Radius);
+    const Vec3 place = _wayfinder.PlaceOf(*_errand->Zone);
+    WatchProgress(isLeaving ? *_wayOut : place, isLeaving, seconds);
+    if (isLeaving && WalkTo(*_wayOut, seconds, true))
         return Outcome::Running;
     _wayOut.reset();
-    if (_waited == 0 && WalkTo(_wayfinder.PlaceOf(*_errand->Zone), seconds))
+
+    // Something solid may have stopped him short of where he meant to stop: then he walks on.
+    if (_isWaiting && !_outline.empty() && !_isPushedHome && !IsInZoneAt(_player.PlayerPosition()))
+    {
+        _isWaiting = false;
+        _waited = 0;
+    }
+    if (!_isWaiting && WalkTo(place, seconds, false))
         return Outcome::Running;
 
     _thumb.Lift();
     _stuck = 0;
+    _pushes = 0;
+
+    // He stops only in the coming frame: his patience starts after it.
+    if (!std::exchange(_isWaiting, true))
+        return Outcome::Running;
     _waited += seconds;
     return _waited > _errand->Patience ? Outcome::GivenUp : Outcome::Running;
 }
 
-bool ErrandRunner::WalkTo(Vec3 goal, float seconds)
+void ErrandRunner::WatchProgress(Vec3 goal, bool isLeaving, float seconds)
+{
+    // A prisoner who walks is a goal that moves: the way is measured afresh, but what counts is the errand.
+    const Vec3 at = _player.PlayerPosition();
+    if (_watchedPhase != isLeaving)
+    {
+        _watchedPhase = isLeaving;
+        _measuredAt = at;
+        _nearest = _wayfinder.WayLength(goal);
+    }
+
+    // There, the game sees him; but one who only passes through, to and fro, gets nowhere.
+    const bool isThere =
+        _outline.empty() ? glm::distance(at, goal) < MIN_PROGRESS : IsInZone(at, _body.WorldShape().Radius);
+    if (isThere && !isLeaving && _isWaiting)
+    {
+        _sinceProgress = 0;
+        return;
+    }
+
+    _sinceProgress += seconds;
+    if (glm::distance(at, _measuredAt) < MIN_PROGRESS)
+        return;
+
+    _measuredAt = at;
+    if (const float way = _wayfinder.WayLength(goal); way < _nearest - NEARER)
+    {
+        _nearest = way;
+        _sinceProgress = 0;
+    }
+}
+
+bool ErrandRunner::WalkTo(Vec3 goal, float seconds, bool isLeaving)
 {
     _stuck += seconds;
     if (glm::distance(_player.PlayerPosition(), _lastProgress) > MIN_PROGRESS)
     {
         _lastProgress = _player.PlayerPosition();
         _stuck = 0;
+        _pushes = 0;
     }
 
     // He walks on as he does now for one more frame before the joystick takes effect.
     const Vec3 drift = _player.Object().GetComponent<RigidBody>()->Velocity * seconds;
-    const float stride = std::max(_player.MoveSpeed() * seconds, MIN_STRIDE);
-    const Wayfinder::Leg leg = _wayfinder.NextLeg(goal, drift, stride);
-    if (glm::distance(leg.From, goal) < stride * ARRIVAL_SHARE || (leg.IsLast && _stuck > PUSH_TIME))
+    const float step = _player.MoveSpeed() * seconds;
+    _step = step;
+    const float stride = std::max(step, MIN_STRIDE);
+    Wayfinder::Leg leg = _wayfinder.NextLeg(goal, drift, stride);
+
+    // Where he will stand after drifting on: a long frame can carry him into a wall, which stops him.
+    leg.From = _wayfinder.Landing(_player.PlayerPosition(), _player.PlayerPosition() + drift);
+    const bool isThere =
+        _outline.empty() ? glm::distance(leg.From, goal) < stride * ARRIVAL_SHARE : IsInZoneAt(leg.From) != isLeaving;
+
+    // The joystick moves him only from the next frame on, so a push is felt no sooner than two frames later.
+    _isPushedHome = !isThere && leg.IsLast && _stuck > PUSH_TIME && _pushes >= MIN_PUSHES;
+    if (isThere || _isPushedHome)
         return false;
 
-    _thumb.Steer(glm::normalize(ToPlan(leg.Towards - leg.From)));
+    const Vec3 towards = leg.IsLast && !_outline.empty() && !isLeaving ? Aim(leg.From, goal, step) : leg.Towards;
+    if (IsZero(ToPlan(towards - leg.From)))
+        return false;
+
+    _thumb.Steer(glm::normalize(ToPlan(towards - leg.From)));
+    ++_pushes;
     return true;
+}
+
+bool ErrandRunner::IsInZone(Vec3 spot, float radius) const
+{
+    return IsOver(_outline, _body.WorldShape().Center + spot - _player.PlayerPosition(), radius);
+}
+
+bool ErrandRunner::IsInZoneAt(Vec3 spot) const
+{
+    // One who can place his feet no finer than a long stride makes do with the edge.
+    const float radius = _body.WorldShape().Radius;
+    return IsInZone(spot, _step > radius ? radius : radius * FIRM_FOOTING);
+}
+
+Vec3 ErrandRunner::Aim(Vec3 from, Vec3 goal, float step) const
+{
+    const Vec3 toGoal = OnFloor(goal) - OnFloor(from);
+    const float distance = glm::length(toGoal);
+    if (distance >= step || distance < 1e-4f || IsInZoneAt(_wayfinder.Landing(from, from + toGoal * (step / distance))))
+        return goal;
+
+    // Every stride is as long as the last, and this one would overshoot. Somebody whose steps are too long steps so
+    // that a wall cuts his step short, or else aside, to where the next step ends in the zone.
+    Vec3 best = goal;
+    float bestMiss = std::numeric_limits<float>::infinity();
+    for (int i = 0; i < AIM_DIRECTIONS; ++i)
+    {
+        const Vec3 spot = from + FromYaw(360.0f * static_cast<float>(i) / AIM_DIRECTIONS) * FORWARD * step;
+        // A stride that a wall stops dead gets him nowhere, however well placed he already is.
+        const Vec3 landing = _wayfinder.Landing(from, spot);
+        if (glm::distance(landing, from) < step * MIN_SHARE_WALKED)
+            continue;
+
+        // Nor does one from where the next would have to go round something to end in the zone.
+        const bool isInZone = IsInZoneAt(landing);
+        if (!isInZone && !_wayfinder.IsInSight(landing, goal))
+            continue;
+
+        const float miss =
+            isInZone ? glm::distance(landing, goal) - step : std::abs(glm::distance(landing, goal) - step);
+        if (miss < bestMiss)
+        {
+            best = spot;
+            bestMiss = miss;
+        }
+    }
+    return best;
 }
 
 } // namespace cellblock

@@ -1,10 +1,15 @@
 #pragma once
 
 #include "autoplay/Errand.h"
+#include "engine/physics/Shape.h"
+
+#include <limits>
+#include <vector>
 
 namespace cellblock
 {
 
+class Collider;
 class PlayerView;
 class Thumb;
 class Wayfinder;
@@ -25,26 +30,60 @@ public:
     /// Null between errands.
     const Errand* Current() const { return _errand ? &*_errand : nullptr; }
     void Start(Errand errand);
-    void Drop() { _errand.reset(); }
+    /// One that is done is progress, whoever ends it.
+    void Drop();
 
-    /// For how long he has steered on his way without getting anywhere.
-    float SecondsStuck() const { return _errand ? _stuck : 0; }
+    /// Seconds of errands, one after the other, in which he has neither come nearer to where he was going, nor stood
+    /// where he had to, nor seen one done. Time between errands does not count, and it is not forgotten when he gives
+    /// one up for another.
+    float SecondsStuck() const { return _sinceProgress; }
+
+    /// Counts anew, once somebody has been told.
+    void ForgetStuck() { _sinceProgress = 0; }
 
     Outcome Step(float seconds);
 
 private:
-    /// False once he is there.
-    bool WalkTo(Vec3 goal, float seconds);
+    /// False once he is there, or has left the zone if `isLeaving`.
+    bool WalkTo(Vec3 goal, float seconds, bool isLeaving);
+
+    /// Whether a round body of so much radius would be over the zone if he stood at a spot.
+    bool IsInZone(Vec3 spot, float radius) const;
+
+    /// Whether he would stand in the zone at a spot, firmly enough to stop there.
+    bool IsInZoneAt(Vec3 spot) const;
+
+    /// Where to head for in the last stride, so that it ends in the zone, however long it is.
+    Vec3 Aim(Vec3 from, Vec3 goal, float step) const;
+    void WatchProgress(Vec3 goal, bool isLeaving, float seconds);
 
     const PlayerView& _player;
+    const Collider& _body;
     Wayfinder& _wayfinder;
     Thumb& _thumb;
 
     std::optional<Errand> _errand;
+
+    /// Where the errand's zone is, as he saw it this frame; empty if it is nowhere to be seen.
+    std::vector<Shape> _outline;
     std::optional<Vec3> _wayOut;
     Vec3 _lastProgress;
     float _stuck = 0;
+    int _pushes = 0;
+
+    /// He stopped because he got no further, not because he was there.
+    bool _isPushedHome = false;
+    bool _isWaiting = false;
     float _waited = 0;
+
+    /// How far one frame of walking takes him.
+    float _step = 0;
+
+    /// Whether he was stepping out of the zone when the way was last measured; none before that.
+    std::optional<bool> _watchedPhase;
+    Vec3 _measuredAt;
+    float _nearest = std::numeric_limits<float>::infinity();
+    float _sinceProgress = 0;
 };
 
 } // namespace cellblock

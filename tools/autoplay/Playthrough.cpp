@@ -16,6 +16,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <stdexcept>
 
@@ -41,11 +42,25 @@ Playthrough::Playthrough(Content& content, IPreferences& store, const Playthroug
 
 const PlaythroughReport& Playthrough::Run()
 {
+    const auto start = std::chrono::steady_clock::now();
+    const auto wallSeconds = [&] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    bool isOutOfTime = false;
     while (_report.GameSeconds < _options.MaxSeconds && !IsGoalReached())
+    {
+        if (wallSeconds() > _options.MaxWallSeconds)
+        {
+            isOutOfTime = true;
+            OnStall(fmt::format("The run has taken more than {:.0f} s of real time", _options.MaxWallSeconds));
+            break;
+        }
         Step();
+    }
 
     EndLull();
-    _report.Reached = _options.Goal == PlayGoal::None || IsGoalReached();
+    CheckIdleness();
+    _report.Reached = !isOutOfTime && (_options.Goal == PlayGoal::None || IsGoalReached());
     return _report;
 }
 
@@ -64,6 +79,7 @@ void Playthrough::Step()
     _report.GameSeconds += seconds * _options.TimeScale;
     _spacing.Observe(_game->GetEngine().GetNavigation());
     _report.FollowerOverlap = _spacing.OverlapShare();
+    CheckIdleness();
     Watcher().Check();
     Observe();
 }
@@ -118,6 +134,7 @@ void Playthrough::StartPlaying()
     _game->GetEngine().GetClock().TimeScale = _options.TimeScale;
     _restartAt = _options.RestartEvery > 0 ? _report.GameSeconds + _options.RestartEvery : INFINITY;
     _window = nullptr;
+    Earned();
 
     PlayStyle style = _options.Style;
     style.Seed += static_cast<std::uint64_t>(_report.Restarts) << 32;
@@ -138,6 +155,7 @@ void Playthrough::StartPlaying()
         const auto* upgrade = ArgAt<GameParamType>(args, 0);
         OnTrace.Raise(fmt::format("bought {}", upgrade ? EnumName(*upgrade) : "a station"));
         EndLull();
+        Earned();
     });
 }
 
@@ -151,6 +169,7 @@ void Playthrough::OnSoftChanged()
         return;
 
     _report.SoftEarned += gain;
+    Earned();
     _report.FirstMoneyAt = _report.FirstMoneyAt.value_or(_report.GameSeconds);
 }
 
@@ -188,7 +207,10 @@ void Playthrough::Observe()
     const GameTask* task = tasks.GetTaskForUI();
     const int claimed = tasks.LastTaskId() - (task && !task->IsClaimed() ? 1 : 0);
     if (std::exchange(_report.TasksClaimed, claimed) < claimed)
+    {
         EndLull();
+        Earned();
+    }
     _report.Rank = _game->Get<RankSystem>().GetCurrentRank();
 
     if (task && std::exchange(_taskId, task->ID()) != task->ID())
@@ -214,6 +236,21 @@ void Playthrough::EndLull()
 {
     _report.LongestLull = std::max(_report.LongestLull, _report.GameSeconds - _lullSince);
     _lullSince = _report.GameSeconds;
+}
+
+void Playthrough::Earned()
+{
+    CheckIdleness();
+    _earnedAt = _report.GameSeconds;
+    _isIdle = false;
+}
+
+void Playthrough::CheckIdleness()
+{
+    const double idleness = _report.GameSeconds - _earnedAt;
+    _report.LongestIdleness = std::max(_report.LongestIdleness, idleness);
+    if (idleness > MAX_IDLENESS && !std::exchange(_isIdle, true))
+        OnStall(fmt::format("Nothing has been earned for {:.0f} s", MAX_IDLENESS));
 }
 
 bool Playthrough::IsGoalReached()

@@ -27,6 +27,10 @@ enum class PlayGoal
     LastTask,
 };
 
+/// Seconds of play after the game last started, or after the last money earned, purchase or claimed task, by which
+/// something must have been earned.
+constexpr double MAX_IDLENESS = 300;
+
 struct PlaythroughOptions
 {
     PlayStyle Style;
@@ -34,6 +38,9 @@ struct PlaythroughOptions
 
     /// Of play; loading does not count.
     double MaxSeconds = 600;
+
+    /// Of real time, after which the run stops and fails, however far it has come.
+    double MaxWallSeconds = 3600;
     float FramesPerSecond = 60;
     float TimeScale = 1;
 
@@ -72,11 +79,14 @@ struct PlaythroughReport
 
     /// Of all frames of all followers, the share in which one stood in his leader or in another follower.
     std::optional<double> FollowerOverlap;
+    /// The longest time without money earned, a purchase or a claimed task, since the game last started.
+    double LongestIdleness = 0;
 
     bool Succeeded() const { return Reached && Errors == 0 && Stalls == 0; }
 };
 
-/// Lets the scripted player play the real game on one store, under the watchdog's eye and as fast as it can.
+/// Lets the scripted player play the real game on one store, under the watchdog's eye and as fast as it can. A game in
+/// which nothing is earned for five minutes has gone wrong, with a goal or without.
 class Playthrough final : public Tracked
 {
 public:
@@ -113,6 +123,8 @@ private:
     void Observe();
     void Announce(const std::string& moment);
     void EndLull();
+    void Earned();
+    void CheckIdleness();
     bool IsGoalReached();
 
     Content& _content;
@@ -128,6 +140,8 @@ private:
     double _restartAt = 0;
     std::vector<GameFlag> _restartedAfter;
     double _lullSince = 0;
+    double _earnedAt = 0;
+    bool _isIdle = false;
     double _payingSince = 0;
     double _lastPaidAt = 0;
     float _soft = 0;

@@ -119,6 +119,7 @@ void ScriptedPlayer::RunErrand(float seconds)
         const Vec3 at = _game.Get<PlayerView>().PlayerPosition();
         OnStall.Raise(fmt::format("The player is stuck at ({:.2f}, {:.2f}) on his way to {}", at.x, at.z,
                                   _runner.Current()->Zone->Path()));
+        _runner.ForgetStuck();
     }
 
     if (isStuck || outcome != ErrandRunner::Outcome::Running)

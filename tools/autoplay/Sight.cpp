@@ -193,4 +193,9 @@ float DistanceTo(const std::vector<Shape>& outline, Vec2 point)
     return distance;
 }
 
+bool IsOver(const std::vector<Shape>& outline, Vec3 spot, float radius)
+{
+    return DistanceTo(outline, ToPlan(spot)) < radius;
+}
+
 } // namespace cellblock

@@ -63,4 +63,7 @@ Vec3 MiddleOf(const std::vector<Shape>& outline);
 /// How far a point of the floor plan is from an outline; negative inside.
 float DistanceTo(const std::vector<Shape>& outline, Vec2 point);
 
+/// Whether some part of a round body of so much radius, standing at a spot, is over an outline.
+bool IsOver(const std::vector<Shape>& outline, Vec3 spot, float radius);
+
 } // namespace cellblock

@@ -16,13 +16,18 @@ class PointsFactory;
 class SeatView;
 class UnitFactory;
 
-/// Watches a game in play for what must never be: a walker who gets nowhere, a seat, a queue place or a cell count with
-/// nobody behind it, and debts.
+/// Watches a game in play for what must never be: somebody who should be on his way and gets nowhere, a seat, a queue
+/// place or a cell count with nobody behind it, debts, and time that stands still. It only looks: nothing it does
+/// changes the game.
 class Watchdog final : public Injectable
 {
 public:
-    /// Seconds for which a walker may get nowhere.
+    /// Seconds of game time for which somebody on his way may get nowhere.
     static constexpr float MAX_STANDSTILL = 5;
+
+    /// Seconds of the frames' own time for which the game's clock may stand still, as it does while an advertisement
+    /// is shown.
+    static constexpr double MAX_TIME_STILL = 30;
 
     /// Raised once for each trouble, however long it lasts.
     Event<const std::string&> OnStall;
@@ -40,6 +45,7 @@ private:
         double Since = 0;
     };
 
+    void CheckTime();
     void CheckWalkers();
     void CheckSeats();
     void CheckCounts();
@@ -54,6 +60,9 @@ private:
     std::vector<std::string> _troubles;
     std::vector<std::string> _earlierTroubles;
     double _nextRound = 0;
+    double _nextRealRound = 0;
+    double _gameTime = 0;
+    double _timeStillSince = 0;
 };
 
 } // namespace cellblock

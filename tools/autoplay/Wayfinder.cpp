@@ -8,6 +8,7 @@
 #include "game/units/player/PlayerView.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace cellblock
 {
@@ -29,6 +30,9 @@ constexpr float MAX_DEVIATION = 0.15f;
 /// How far beyond a zone he steps, so that a long frame cannot make him miss the outside.
 constexpr float STEP_OUT_MARGIN = 0.12f;
 constexpr int STEP_OUT_DIRECTIONS = 12;
+
+/// The steps in which a slide along walls is foreseen.
+constexpr float LANDING_STEP = 0.05f;
 
 } // namespace
 
@@ -103,6 +107,27 @@ bool Wayfinder::CanReach(Vec3 goal) const
     return glm::distance(_mesh->Nearest(goal).Point, OnFloor(goal)) < MAX_REACH;
 }
 
+Vec3 Wayfinder::Landing(Vec3 from, Vec3 to) const
+{
+    // He may stand a little off the mesh, which keeps its distance from solids: the way is the mesh's, the start his.
+    const NavMesh::Place start = _mesh->Nearest(from);
+    const Vec3 offset = OnFloor(from) - start.Point;
+
+    // In short steps, as his body goes: pressed against something at a slant, he keeps only what runs along it. One
+    // long slide would find the nearest spot to the end that the mesh has round the corner, which his body never does.
+    const Vec3 way = OnFloor(to) - OnFloor(from);
+    const int steps = std::max(static_cast<int>(std::ceil(glm::length(way) / LANDING_STEP)), 1);
+    NavMesh::Place place = start;
+    Vec3 aim = start.Point;
+    for (int step = 0; step < steps; ++step)
+    {
+        aim += way / static_cast<float>(steps);
+        place = _mesh->Nearest(_mesh->Slide(place, aim));
+        aim = place.Point;
+    }
+    return place.Point + offset;
+}
+
 float Wayfinder::WayLength(Vec3 goal) const
 {
     float length = 0;
@@ -114,8 +139,12 @@ float Wayfinder::WayLength(Vec3 goal) const
 
 Wayfinder::Leg Wayfinder::NextLeg(Vec3 goal, Vec3 drift, float stride)
 {
+    // A long stride reaches a goal from afar, but only one that nothing stands in front of: from behind a bench or a
+    // wall he still walks round it.
     const Vec3 position = _player.PlayerPosition();
-    if (glm::distance(position, goal) <= glm::distance(_mesh->Nearest(goal).Point, goal) + stride)
+    const bool isWithinStride =
+        glm::distance(position, goal) <= glm::distance(_mesh->Nearest(goal).Point, goal) + stride;
+    if (isWithinStride && IsInSight(position, goal))
         return {position + drift, goal, true};
 
     // He keeps to a way once he has chosen it: of two that are about as long, each can look shorter from the other.
@@ -130,6 +159,17 @@ Wayfinder::Leg Wayfinder::NextLeg(Vec3 goal, Vec3 drift, float stride)
     return {from, _route.Position(), !_route.IsOnMesh()};
 }
 
+bool Wayfinder::IsInSight(Vec3 from, Vec3 goal) const
+{
+    // The way there turns no corner: it is the stretch from there to the free floor nearest the goal.
+    return _mesh->FindPath(from, goal).size() <= 2;
+}
+
+std::vector<Shape> Wayfinder::Outline(const SceneObject& zone) const
+{
+    return _sight.Outline(zone);
+}
+
 Vec3 Wayfinder::PlaceOf(const SceneObject& zone) const
 {
     const std::vector<Shape> outline = _sight.Outline(zone);
@@ -139,7 +179,7 @@ Vec3 Wayfinder::PlaceOf(const SceneObject& zone) const
 bool Wayfinder::IsInside(const SceneObject& zone) const
 {
     const Shape body = _body.WorldShape();
-    return DistanceTo(_sight.Outline(zone), ToPlan(body.Center)) < body.Radius;
+    return IsOver(_sight.Outline(zone), body.Center, body.Radius);
 }
 
 std::optional<Vec3> Wayfinder::WayOut(const SceneObject& zone) const

@@ -39,10 +39,20 @@ public:
     void LookAround();
 
     bool CanReach(Vec3 goal) const;
+
+    /// About where he would end up if he set out from one spot for another: walls and benches stop him, and he slides
+    /// along them.
+    Vec3 Landing(Vec3 from, Vec3 to) const;
     float WayLength(Vec3 goal) const;
+
+    /// Whether he could walk straight from one spot to a goal, or to the free floor before it.
+    bool IsInSight(Vec3 from, Vec3 goal) const;
 
     /// One stride along the way, from where he will be after drifting on.
     Leg NextLeg(Vec3 goal, Vec3 drift, float stride);
+
+    /// Where a zone is, as he sees it.
+    std::vector<Shape> Outline(const SceneObject& zone) const;
 
     /// Where to stand in a zone: its middle.
     Vec3 PlaceOf(const SceneObject& zone) const;

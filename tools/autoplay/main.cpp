@@ -10,8 +10,11 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <charconv>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 namespace
 {
@@ -20,11 +23,50 @@ using namespace cellblock;
 
 constexpr double DEFAULT_MINUTES = 10;
 constexpr double DEFAULT_MINUTES_FOR_GOAL = 120;
+constexpr double DEFAULT_WALL_MINUTES = 60;
+
+/// A year: more is a slip of the finger.
+constexpr double MAX_MINUTES = 525'600;
+
+/// What `main` returns on a command line it cannot use.
+constexpr int USAGE_ERROR = 2;
+
+/// A finite number above `low`, or from it if `isLowAllowed`, up to `high`. Not a number, infinities and whatever lies
+/// outside are refused before they are converted.
+CLI::Validator Within(double low, double high, bool isLowAllowed = true)
+{
+    const std::string range =
+        isLowAllowed ? fmt::format("from {} to {}", low, high) : fmt::format("above {} and up to {}", low, high);
+    return {[=](const std::string& text) -> std::string {
+                double value = 0;
+                const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+                const bool isNumber = error == std::errc() && end == text.data() + text.size() && std::isfinite(value);
+                if (isNumber && (value > low || (isLowAllowed && value == low)) && value <= high)
+                    return {};
+                return fmt::format("{} is not a number {}", text, range);
+            },
+            fmt::format("a number {}", range)};
+}
+
+/// A whole number that a seed can hold.
+CLI::Validator IsSeed()
+{
+    return {[](const std::string& text) -> std::string {
+                std::uint64_t value = 0;
+                const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+                if (error == std::errc() && end == text.data() + text.size())
+                    return {};
+                return fmt::format("{} is not a whole number from 0 to {}", text,
+                                   std::numeric_limits<std::uint64_t>::max());
+            },
+            "a whole number"};
+}
 
 struct Options
 {
     PlaythroughOptions Play;
     std::optional<double> Minutes;
+    double WallMinutes = DEFAULT_WALL_MINUTES;
     std::filesystem::path ContentFolder;
     std::filesystem::path ShotsFolder;
     bool IsVerbose = false;
@@ -120,17 +162,23 @@ try
     std::string until;
 
     CLI::App app("Plays the game without a window, through the pointer alone, and watches for trouble. The last line "
-                 "is a report in JSON. It fails on a missed goal, a logged error or a stall.");
-    app.add_option("--seed", play.Style.Seed, "The same seed plays the same game")->capture_default_str();
+                 "is a report in JSON. It fails on a missed goal, a logged error, a stall, five minutes in which "
+                 "nothing is earned, and a run that takes too long.");
+    app.add_option("--seed", play.Style.Seed, "The same seed plays the same game")
+        ->check(IsSeed())
+        ->capture_default_str();
     app.add_option("--minutes", options.Minutes, "Game time to play (10); with a goal, the limit (120)")
-        ->check(CLI::PositiveNumber);
+        ->check(Within(0, MAX_MINUTES, false));
+    app.add_option("--wall-minutes", options.WallMinutes, "Real time after which the run fails")
+        ->check(Within(0, MAX_MINUTES, false))
+        ->capture_default_str();
     app.add_option("--until", until, "The goal")->check(CLI::IsMember({"tutorial", "last-task"}));
     app.add_option("--restart-every", play.RestartEvery,
                    "Drop the game unsaved and start it again, every so many seconds")
-        ->check(CLI::PositiveNumber);
+        ->check(Within(0, MAX_MINUTES * 60, false));
     app.add_flag("--restart-at-steps", play.RestartsAtSavedSteps, "Do so once at each saved step of the tutorial");
-    app.add_option("--fps", play.FramesPerSecond, "Frames a second")->check(CLI::Range(5, 1000))->capture_default_str();
-    app.add_option("--time-scale", play.TimeScale, "How fast the game's time runs")->check(CLI::Range(0.1, 10.0));
+    app.add_option("--fps", play.FramesPerSecond, "Frames a second")->check(Within(5, 1000))->capture_default_str();
+    app.add_option("--time-scale", play.TimeScale, "How fast the game's time runs")->check(Within(0.1, 10.0));
     app.add_flag("--monkey", play.Style.IsMonkey, "Mix in random drags and taps");
     app.add_flag("--watch-ads", play.Style.WatchesAds, "Also take the rewards that cost an advertisement");
     app.add_flag("--hands-off", play.Style.LeavesWorkToStaff, "Only collect and calm, and leave the rest to the staff");
@@ -140,11 +188,25 @@ try
     app.add_option("--shots", options.ShotsFolder,
                    "Save a picture there at each tutorial step, task, window and stall");
     app.add_flag("--verbose", options.IsVerbose, "Print what he does");
-    CLI11_PARSE(app, argc, argv);
+    try
+    {
+        app.parse(argc, argv);
+    }
+    catch (const CLI::Success& done)
+    {
+        return app.exit(done);
+    }
+    catch (const CLI::ParseError& error)
+    {
+        fmt::print(stderr, "cellblock-autoplay: {}\nUsage: cellblock-autoplay [OPTIONS]; --help tells more\n",
+                   error.what());
+        return USAGE_ERROR;
+    }
 
     if (!until.empty())
         play.Goal = until == "tutorial" ? PlayGoal::Tutorial : PlayGoal::LastTask;
     play.MaxSeconds = 60 * options.Minutes.value_or(until.empty() ? DEFAULT_MINUTES : DEFAULT_MINUTES_FOR_GOAL);
+    play.MaxWallSeconds = 60 * options.WallMinutes;
 
     return Play(options) ? EXIT_SUCCESS : EXIT_FAILURE;
 }

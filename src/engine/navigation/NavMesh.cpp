@@ -136,6 +136,17 @@ std::vector<Vec3> NavMesh::FindPath(Vec3 from, Vec3 to) const
     return {corners.begin(), corners.end()};
 }
 
+Vec3 NavMesh::Slide(const Place& from, Vec3 to) const
+{
+    std::array<Polygon, MAX_POLYGONS> visited;
+    int count = 0;
+    Vec3 end = from.Point;
+    to = OnFloor(to);
+    _query->moveAlongSurface(from.On, &from.Point.x, &to.x, _filter.get(), &end.x, visited.data(), &count,
+                             static_cast<int>(visited.size()));
+    return OnFloor(end);
+}
+
 NavMesh::Passage NavMesh::FindPassage(const Place& from, const Place& to, std::span<Polygon> buffer) const
 {
     const int capacity = static_cast<int>(buffer.size());

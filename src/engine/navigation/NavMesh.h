@@ -46,6 +46,9 @@ public:
     /// The corners of the path between the places nearest to two points, both included.
     std::vector<Vec3> FindPath(Vec3 from, Vec3 to) const;
 
+    /// Where one who sets out in a straight line from a place towards a point comes to a stop, sliding along the edges.
+    Vec3 Slide(const Place& from, Vec3 to) const;
+
     // The results of these two lie in the buffers they are given.
     Passage FindPassage(const Place& from, const Place& to, std::span<Polygon> buffer) const;
     std::span<const Vec3> Corners(Vec3 from, Vec3 to, std::span<const Polygon> polygons, std::span<Vec3> buffer) const;

@@ -3,6 +3,8 @@
 #include "engine/navigation/Route.h"
 #include "engine/scene/Component.h"
 
+#include <optional>
+
 namespace cellblock
 {
 
@@ -55,6 +57,10 @@ public:
 
     /// Whether it has some way left to walk, and is not stopped.
     bool IsUnderWay();
+
+    /// Where it is bound, as of its last step; none if it has no destination. Unlike the others, this only reads: it
+    /// takes no notice of where its object has been put since.
+    std::optional<Vec3> Goal() const { return _hasDestination ? std::optional(_route.Goal()) : std::nullopt; }
 
     void Describe(Fields& fields) override;
     void OnEnable() override;

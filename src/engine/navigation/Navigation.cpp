@@ -17,6 +17,7 @@ namespace
 {
 
 constexpr float MAX_STEP = 1.0f / 14;
+constexpr float MIN_STEP = 1.0f / 200;
 constexpr int NOBODY = -1;
 
 /// How far an agent looks for others, and the side of a square.
@@ -62,9 +63,15 @@ void Navigation::SetMesh(std::unique_ptr<NavMesh> mesh)
 
 void Navigation::Advance(float seconds)
 {
-    const float steps = std::ceil(seconds / MAX_STEP);
+    // Shorter steps than this would move the slowest walker by less than a route can tell from standing still.
+    _unwalked += seconds;
+    if (_unwalked < MIN_STEP)
+        return;
+
+    const float steps = std::ceil(_unwalked / MAX_STEP);
     for (int step = 0; step < static_cast<int>(steps); ++step)
-        Step(seconds / steps);
+        Step(_unwalked / steps);
+    _unwalked = 0;
 }
 
 std::size_t Navigation::SquareAt(glm::ivec2 square)

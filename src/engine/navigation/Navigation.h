@@ -33,6 +33,7 @@ public:
     void Add(NavMeshAgent& agent) { _agents.push_back(&agent); }
     void Remove(NavMeshAgent& agent) { std::erase(_agents, &agent); }
 
+    /// Walks the agents on by so much time, in steps neither too long nor too short for their routes.
     void Advance(float seconds);
 
 private:
@@ -74,6 +75,9 @@ private:
     std::vector<NavMeshAgent*> _agents;
     std::vector<Walker> _walkers;
     std::array<int, static_cast<std::size_t>(SIDE) * SIDE> _firstInSquare{};
+
+    /// Seconds that very short frames have left over for the next step.
+    float _unwalked = 0;
 };
 
 void RegisterNavigationComponents(ComponentTypes& types);

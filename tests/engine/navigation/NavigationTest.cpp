@@ -78,7 +78,9 @@ TEST_P(CrowdTest, SixtyAgentsPassOneDoorBothWaysAndAllArriveExactly)
         EXPECT_THAT(agent->Object().Position(), IsNear(goal, 0.001f));
 }
 
-INSTANTIATE_TEST_SUITE_P(FrameTimes, CrowdTest, testing::Values(1.0f / 144, FRAME, 1.0f / 15, 1.0f / 3));
+// From the game time of a frame at 144 a second and a tenth of the speed, and of one at 1000 a second, to the longest.
+INSTANTIATE_TEST_SUITE_P(FrameTimes, CrowdTest,
+                         testing::Values(0.1f / 144, 1.0f / 1000, 1.0f / 144, FRAME, 1.0f / 15, 1.0f / 3));
 
 TEST_F(NavigationTest, ALoneAgentWalksItsPathAtItsSpeed)
 {
@@ -149,6 +151,24 @@ TEST_F(NavigationTest, AgentsStepAsideForEachOtherButNotForOneThatIsOff)
         ASSERT_NEAR(lone.Position().x, 7, 1e-4f);
     }
     EXPECT_GT(closest, 0.12f);
+}
+
+TEST_F(NavigationTest, OneWhoSetsOutStraightSlidesAlongAWallAndStopsAtIt)
+{
+    const NavMesh& mesh = *_engine.GetNavigation().Mesh();
+    EXPECT_THAT(mesh.Slide(mesh.Nearest({1, 0, -2}), {2, 0, -2}), IsNear(Vec3(2, 0, -2), 1e-3f));
+
+    // Into the wall at x = 0 at a slant: he keeps to his side and goes on along it.
+    const Vec3 along = mesh.Slide(mesh.Nearest({1, 0, 4.5f}), {-1, 0, 5.5f});
+    EXPECT_GT(along.x, 0.05f);
+    EXPECT_LT(along.x, 0.5f);
+    EXPECT_NEAR(along.z, 5.5f, 0.05f);
+
+    // Straight into it he gets no further than it.
+    const Vec3 stopped = mesh.Slide(mesh.Nearest({1, 0, 6}), {-1, 0, 6});
+    EXPECT_GT(stopped.x, 0.05f);
+    EXPECT_LT(stopped.x, 0.5f);
+    EXPECT_NEAR(stopped.z, 6, 0.05f);
 }
 
 TEST_F(NavigationTest, FollowersStopShortAndSpreadAroundTheirGoal)

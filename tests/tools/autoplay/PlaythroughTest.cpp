@@ -1,7 +1,11 @@
 #include "autoplay/Playthrough.h"
 
+#include "autoplay/Sight.h"
+#include "autoplay/Wayfinder.h"
+#include "engine/Engine.h"
 #include "engine/data/Content.h"
 #include "engine/navigation/Navigation.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/scene/Scene.h"
 #include "game/core/GameSystem.h"
 #include "game/stations/arrivals/PrisonerSeatsPoint.h"
@@ -10,6 +14,7 @@
 #include "game/stations/cells/PrisonerSeatView.h"
 #include "game/stations/registers/AIUnitStayPoint.h"
 #include "game/stations/registers/CashRegisterPoint.h"
+#include "game/units/player/PlayerView.h"
 #include "support/FakeServices.h"
 
 #include <gmock/gmock.h>
@@ -119,6 +124,128 @@ TEST_F(PlaythroughTest, TheWatchdogReportsEachKindOfTroubleOnce)
     EXPECT_THAT(warnings, testing::UnorderedElementsAre(HasSubstr("money"), HasSubstr("taken by nobody"),
                                                         HasSubstr("counts 1 and holds 0"), HasSubstr("held by nobody"),
                                                         HasSubstr("Snail is stuck")));
+}
+
+/// Collects what the judge says during one playthrough.
+class Warnings
+{
+public:
+    explicit Warnings(Game& game)
+    {
+        game.GetEngine().GetLog().OnMessage.Add([this](LogLevel level, std::string_view message) {
+            if (level == LogLevel::Warning)
+                _lines.emplace_back(message);
+        });
+    }
+
+    const std::vector<std::string>& Lines() const { return _lines; }
+
+private:
+    std::vector<std::string> _lines;
+};
+
+TEST_F(PlaythroughTest, APlayerWhoGetsNowhereIsSeenHoweverTheFramesFall)
+{
+    // From frames of a millisecond to those of two seconds of game time.
+    for (const auto& [fps, timeScale] : {std::pair{1000.0f, 1.0f}, {60.0f, 0.1f}, {15.0f, 10.0f}, {5.0f, 10.0f}})
+    {
+        MemoryPreferences store;
+        Playthrough playthrough(_content, store, {.MaxSeconds = 40, .FramesPerSecond = fps, .TimeScale = timeScale});
+        playthrough.GetGame().Get<PlayerView>().ChangeParamValue(GameParamType::PlayerSpeed, 0);
+        const Warnings warnings(playthrough.GetGame());
+
+        EXPECT_FALSE(playthrough.Run().Succeeded()) << fps << " a second at " << timeScale;
+        EXPECT_THAT(warnings.Lines(), testing::Contains(testing::HasSubstr("The player is stuck")))
+            << fps << " a second at " << timeScale;
+    }
+}
+
+TEST_F(PlaythroughTest, SomebodyWhoShouldWalkAndStandsIsSeenThoughHisAgentIsStopped)
+{
+    MemoryPreferences store;
+    Playthrough playthrough(_content, store, {.MaxSeconds = 30, .FramesPerSecond = 20});
+    const Warnings warnings(playthrough.GetGame());
+    playthrough.GetGame().GetEngine().OnTick.Add([&] {
+        for (NavMeshAgent* agent : playthrough.GetGame().GetEngine().GetNavigation().Agents())
+            agent->IsStopped = true;
+    });
+
+    EXPECT_FALSE(playthrough.Run().Succeeded());
+    EXPECT_THAT(warnings.Lines(), testing::Contains(testing::HasSubstr("Units/Unit is stuck")));
+}
+
+TEST_F(PlaythroughTest, TimeThatStandsStillIsSeen)
+{
+    MemoryPreferences store;
+    Playthrough playthrough(_content, store, {.MaxSeconds = 40, .FramesPerSecond = 20});
+    const Warnings warnings(playthrough.GetGame());
+    playthrough.GetGame().GetEngine().GetClock().Suspended = true;
+
+    EXPECT_FALSE(playthrough.Run().Succeeded());
+    EXPECT_THAT(warnings.Lines(), testing::Contains(testing::HasSubstr("time has stood still")));
+}
+
+TEST_F(PlaythroughTest, ARunWithoutAGoalFailsWhenNothingIsEarnedForFiveMinutes)
+{
+    // Hands off, nobody does the tutorial's work on a new game.
+    const PlaythroughReport idle = Play({.Style = {.LeavesWorkToStaff = true}, .MaxSeconds = 360});
+    EXPECT_FALSE(idle.Succeeded());
+    EXPECT_EQ(idle.Stalls, 1);
+    EXPECT_GT(idle.LongestIdleness, MAX_IDLENESS);
+
+    // Restarts begin the count anew, and one who plays earns.
+    const PlaythroughReport restarted =
+        Play({.Style = {.LeavesWorkToStaff = true}, .MaxSeconds = 360, .RestartEvery = 200});
+    EXPECT_TRUE(restarted.Succeeded());
+    EXPECT_LT(restarted.LongestIdleness, MAX_IDLENESS);
+    EXPECT_TRUE(Play({.MaxSeconds = 360}).Succeeded());
+}
+
+TEST_F(PlaythroughTest, ARunThatTakesTooLongFails)
+{
+    const PlaythroughReport report = Play({.Goal = PlayGoal::Tutorial, .MaxSeconds = 1200, .MaxWallSeconds = 0.2});
+    EXPECT_FALSE(report.Reached);
+    EXPECT_EQ(report.Stalls, 1);
+    EXPECT_LT(report.GameSeconds, 1200);
+}
+
+TEST_F(PlaythroughTest, TheScriptedPlayerForeseesALongStrideAsHisBodyGoesAndSeesWhatABenchHides)
+{
+    // Ten times the speed at 15 frames a second: a stride of a whole unit, by the left bench of the first room.
+    MemoryPreferences store;
+    Playthrough playthrough(_content, store, {.MaxSeconds = 1, .FramesPerSecond = 15, .TimeScale = 10});
+    Game& game = playthrough.GetGame();
+    auto& player = game.Get<PlayerView>();
+    Engine& engine = game.GetEngine();
+    auto& body = *player.Object().GetComponent<RigidBody>();
+
+    // From before the bench's end, at a slant into it and the plant beside it: he slides, keeping what runs along them.
+    // Sighted, he knows them by their drawing, which may lie a little off their colliders and tilt the slide either way
+    // in so tight a corner; so only the one who knows the colliders is held to where his body goes.
+    const Vec3 start{2.77f, 0, 4.12f};
+    const Vec3 heading = FromPlan(glm::normalize(Vec2(0.38f, 0.92f)));
+    player.SetPosition(start);
+    engine.Step(0);
+    Sight sight(engine, player, false);
+    Wayfinder wayfinder(sight, player);
+    const float stride = player.MoveSpeed() * 10 / 15;
+    const Vec3 foreseen = wayfinder.Landing(start, start + heading * stride);
+    body.Velocity = heading * player.MoveSpeed();
+    game.Step(1.0f / 15);
+    body.Velocity = {};
+    EXPECT_LT(glm::distance(foreseen, OnFloor(player.PlayerPosition())), 0.1f)
+        << "foreseen " << foreseen.x << ", " << foreseen.z;
+
+    // Somebody seated on the bench is in sight from before it, not from behind it, however near, whether he knows the
+    // bench by its collider or by its drawing.
+    Sight seen(engine, player, true);
+    Wayfinder sighted(seen, player);
+    const Vec3 seated{2.74f, 0, 4.3f};
+    for (const Wayfinder* finder : {&wayfinder, &sighted})
+    {
+        EXPECT_TRUE(finder->IsInSight({2.6f, 0, 4.05f}, seated));
+        EXPECT_FALSE(finder->IsInSight({2.6f, 0, 4.65f}, seated));
+    }
 }
 
 } // namespace
