@@ -31,9 +31,11 @@ constexpr float FIRM_FOOTING = 0.5f;
 /// Coming nearer by less than this along the way is no progress: so is pacing to and fro.
 constexpr float NEARER = 0.1f;
 
-/// Pushing this long against what the goal lies in counts as being there.
+/// Pushing this long against what the goal lies in counts as being there. A press from rest moves him only three
+/// frames on (the joystick takes it, the game sets him going, then he walks), so fewer pushes than that prove nothing,
+/// however long the frames.
 constexpr float PUSH_TIME = 0.5f;
-constexpr int MIN_PUSHES = 2;
+constexpr int MIN_PUSHES = 3;
 
 /// A stride that takes him less than this share of its length is no stride.
 constexpr float MIN_SHARE_WALKED = 0.25f;
@@ -162,7 +164,6 @@ bool ErrandRunner::WalkTo(Vec3 goal, float seconds, bool isLeaving)
     const bool isThere =
         _outline.empty() ? glm::distance(leg.From, goal) < stride * ARRIVAL_SHARE : IsInZoneAt(leg.From) != isLeaving;
 
-    // The joystick moves him only from the next frame on, so a push is felt no sooner than two frames later.
     _isPushedHome = !isThere && leg.IsLast && _stuck > PUSH_TIME && _pushes >= MIN_PUSHES;
     if (isThere || _isPushedHome)
         return false;
