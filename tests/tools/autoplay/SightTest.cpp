@@ -73,7 +73,7 @@ protected:
     std::deque<Model> _models;
 };
 
-TEST_F(SightTest, HeTakesForSolidWhatIsDrawnHigherThanAKerbAndForFloorWhatIsDrawnOnIt)
+TEST_F(SightTest, HeTakesForSolidWhatIsDrawnHigherThanHisKneeAndForFloorWhatIsDrawnOnIt)
 {
     PlayerView& player = Get<PlayerView>();
     struct Case
@@ -87,7 +87,8 @@ TEST_F(SightTest, HeTakesForSolidWhatIsDrawnHigherThanAKerbAndForFloorWhatIsDraw
     const Case cases[] = {
         {"a wall", R"({"box": [0.6, 0.5, 0.1], "on": [0, 0, 0]})", false, true},
         {"a kerb he steps over", R"({"box": [0.6, 0.04, 0.1], "on": [0, 0, 0]})"},
-        {"a seat lower than his knee", R"({"box": [0.6, 0.09, 0.2], "on": [0, 0, 0]})", false, true},
+        {"a basin's rim just under his knee", R"({"box": [0.6, 0.06, 0.1], "on": [0, 0, 0]})"},
+        {"a seat just over his knee", R"({"box": [0.6, 0.09, 0.2], "on": [0, 0, 0]})", false, true},
         {"a sign that hangs above his head", R"({"box": [0.6, 0.1, 0.1], "at": [0, 0.6, 0]})"},
         {"a rug", R"({"quad": [0.6, 0.4], "at": [0, 0.002, 0]})", false, false, true},
         {"a crate that he carries", R"({"box": [0.2, 0.3, 0.2], "on": [0, 0, 0]})", true},
