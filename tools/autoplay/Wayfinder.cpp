@@ -34,6 +34,9 @@ constexpr int STEP_OUT_DIRECTIONS = 12;
 /// The steps in which a slide along walls is foreseen.
 constexpr float LANDING_STEP = 0.05f;
 
+/// A stride that takes him less than this share of its length is no stride.
+constexpr float MIN_SHARE_WALKED = 0.25f;
+
 } // namespace
 
 Wayfinder::Wayfinder(Sight& sight, const PlayerView& player)
@@ -155,8 +158,18 @@ Wayfinder::Leg Wayfinder::NextLeg(Vec3 goal, Vec3 drift, float stride)
 
     _route.Stray(drift);
     const Vec3 from = _route.Position();
+    const Vec3 corner = _route.NextCorner();
     _route.Advance(stride);
-    return {from, _route.Position(), !_route.IsOnMesh()};
+
+    // A stride longer than the way to the next corner cuts it; where what stands at the corner would stop him dead,
+    // he heads for the corner itself and lets the wall beyond it turn him.
+    const Vec3 ahead = _route.Position();
+    const float reach = glm::distance(OnFloor(from), OnFloor(ahead));
+    const bool isCut = glm::distance(OnFloor(from), OnFloor(corner)) < reach - ELBOW_ROOM;
+    if (isCut && glm::distance(OnFloor(Landing(from, ahead)), OnFloor(from)) < reach * MIN_SHARE_WALKED &&
+        !IsZero(ToPlan(corner - from)))
+        return {from, corner, false};
+    return {from, ahead, !_route.IsOnMesh()};
 }
 
 bool Wayfinder::IsInSight(Vec3 from, Vec3 goal) const
