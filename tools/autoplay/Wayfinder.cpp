@@ -145,10 +145,10 @@ Wayfinder::Leg Wayfinder::NextLeg(Vec3 goal, Vec3 drift, float stride)
     // A long stride reaches a goal from afar, but only one that nothing stands in front of: from behind a bench or a
     // wall he still walks round it.
     const Vec3 position = _player.PlayerPosition();
-    const bool isWithinStride =
-        glm::distance(position, goal) <= glm::distance(_mesh->Nearest(goal).Point, goal) + stride;
-    if (isWithinStride && IsInSight(position, goal))
-        return {position + drift, goal, true};
+    const Vec3 landed = Landing(position, position + drift);
+    const bool isWithinStride = glm::distance(landed, goal) <= glm::distance(_mesh->Nearest(goal).Point, goal) + stride;
+    if (isWithinStride && IsInSight(landed, goal))
+        return {landed, goal, true};
 
     // He keeps to a way once he has chosen it: of two that are about as long, each can look shorter from the other.
     if (_route.Goal() == goal)
@@ -156,7 +156,11 @@ Wayfinder::Leg Wayfinder::NextLeg(Vec3 goal, Vec3 drift, float stride)
     if (_route.Goal() != goal || glm::distance(_route.Position(), position) > MAX_DEVIATION)
         _route.Plan(_mesh.get(), _mesh->Nearest(position).Point, goal);
 
-    _route.Stray(drift);
+    // The drift ends where his body stops, not round the far side of what stops it, where one long slide over the mesh
+    // would put him.
+    _route.Stray(landed - _route.Position());
+    if (glm::distance(_route.Position(), landed) > MAX_DEVIATION)
+        _route.Plan(_mesh.get(), _mesh->Nearest(landed).Point, goal);
     const Vec3 from = _route.Position();
     const Vec3 corner = _route.NextCorner();
     _route.Advance(stride);

@@ -248,5 +248,28 @@ TEST_F(PlaythroughTest, TheScriptedPlayerForeseesALongStrideAsHisBodyGoesAndSees
     }
 }
 
+TEST_F(PlaythroughTest, TheScriptedPlayerWhoseLongDriftAPlantStopsWalksOnFromWhereHeStops)
+{
+    // Ten times the speed at 15 frames a second, east of the plant by the left bench of the first room, drifting on at
+    // a slant towards the far side of the plant and the bench, on his way to the holding cells beyond them.
+    MemoryPreferences store;
+    Playthrough playthrough(_content, store, {.MaxSeconds = 1, .FramesPerSecond = 15, .TimeScale = 10});
+    Game& game = playthrough.GetGame();
+    auto& player = game.Get<PlayerView>();
+    Engine& engine = game.GetEngine();
+    const Vec3 start{3.15f, 0, 4.11f};
+    player.SetPosition(start);
+    engine.Step(0);
+    Sight sight(engine, player, false);
+    Wayfinder wayfinder(sight, player);
+    const Vec3 drift{-1.12f, 0, 0.85f};
+    const Vec3 stopped = wayfinder.Landing(start, start + drift);
+    const Wayfinder::Leg leg = wayfinder.NextLeg({0.5f, 0, 5.25f}, drift, player.MoveSpeed() * 10 / 15);
+
+    // Not from beyond them, which only a slide round them over the mesh would reach.
+    EXPECT_LT(glm::distance(OnFloor(leg.From), OnFloor(stopped)), 0.15f)
+        << "from " << leg.From.x << ", " << leg.From.z << ", stopped at " << stopped.x << ", " << stopped.z;
+}
+
 } // namespace
 } // namespace cellblock
