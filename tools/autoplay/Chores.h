@@ -76,7 +76,7 @@ private:
     // ChoresSupplies.cpp
     void ListSupplies();
     std::vector<Need> Needs() const;
-    void ListFetch(const Need& need);
+    void ListFetch(const Need& need, bool holdsWanted);
     int Carried(GameParamType type) const;
 
     Inject<PlayerView> _player{this};

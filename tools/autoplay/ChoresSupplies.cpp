@@ -37,7 +37,10 @@ float Unless(const std::vector<Staff*>& staff, float urgency)
 
 void Chores::ListSupplies()
 {
-    for (const Need& need : Needs())
+    const std::vector<Need> needs = Needs();
+    // Full hands are emptied into a bin only when nothing in them is wanted anywhere: what is wanted is brought first.
+    const bool holdsWanted = std::ranges::any_of(needs, [this](const Need& need) { return Carried(need.Type) > 0; });
+    for (const Need& need : needs)
     {
         const int carried = Carried(need.Type);
         if (carried > 0)
@@ -47,7 +50,7 @@ void Chores::ListSupplies()
             delivery.IsOver = [this, need] { return need.Delivery.IsOver() || Carried(need.Type) == 0; };
         }
         if (carried < need.Count)
-            ListFetch(need);
+            ListFetch(need, holdsWanted);
     }
 }
 
@@ -108,11 +111,11 @@ std::vector<Chores::Need> Chores::Needs() const
     return needs;
 }
 
-void Chores::ListFetch(const Need& need)
+void Chores::ListFetch(const Need& need, bool holdsWanted)
 {
     if (_player->ItemIsFull())
     {
-        if (Carried(need.Type) > 0)
+        if (holdsWanted)
             return;
 
         for (const auto* bin : _points->GetPointsViewTypeOf<TrashPointView>(PointType::Trash))
