@@ -7,6 +7,7 @@
 #include "engine/navigation/WalkableGrid.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "game/stations/base/DoorView.h"
@@ -159,6 +160,13 @@ std::vector<Shape> Sight::Outline(const SceneObject& zone)
             outline.push_back(collider->WorldShape());
     }
     return outline;
+}
+
+std::optional<Vec3> Sight::Landing(Vec3 from, Vec3 to) const
+{
+    if (_isSighted)
+        return std::nullopt;
+    return _player.Object().GetComponent<RigidBody>()->Travel(from, to - from, _engine.GetPhysics());
 }
 
 bool Sight::Shows(const SceneObject& zone) const

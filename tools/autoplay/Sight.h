@@ -2,6 +2,7 @@
 
 #include "engine/physics/Shape.h"
 
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -33,6 +34,10 @@ public:
 
     /// Whether a zone is there to be seen.
     bool Shows(const SceneObject& zone) const;
+
+    /// Where his body would stand had it set out from one spot for another in one frame, when he knows the colliders:
+    /// as the game moves it. Nothing when he knows only what is drawn.
+    std::optional<Vec3> Landing(Vec3 from, Vec3 to) const;
 
 private:
     /// What he made of a model when he last saw it where it is now.

@@ -112,6 +112,9 @@ bool Wayfinder::CanReach(Vec3 goal) const
 
 Vec3 Wayfinder::Landing(Vec3 from, Vec3 to) const
 {
+    if (const std::optional<Vec3> landing = _sight.Landing(from, to))
+        return *landing;
+
     // He may stand a little off the mesh, which keeps its distance from solids: the way is the mesh's, the start his.
     const NavMesh::Place start = _mesh->Nearest(from);
     const Vec3 offset = OnFloor(from) - start.Point;

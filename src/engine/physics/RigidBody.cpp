@@ -39,21 +39,28 @@ void RigidBody::OnDisable()
 
 void RigidBody::Advance(float seconds, const Physics& physics)
 {
-    const Shape body = _collider->WorldShape();
+    const Vec3 here = Object().Position();
+    const Vec3 there = Travel(here, Velocity * seconds, physics);
+    if (there != here)
+        Object().SetPosition(there);
+}
+
+Vec3 RigidBody::Travel(Vec3 from, Vec3 way, const Physics& physics) const
+{
+    Shape body = _collider->WorldShape();
     if (body.Radius <= SLACK)
-        return;
+        return from;
+    body.Center += OnFloor(from - Object().Position());
 
     // In steps of half its radius the body's centre never gets past the face of a solid, however thin.
-    const Vec2 way = ToPlan(Velocity) * seconds;
-    const float steps = std::max(std::ceil(glm::length(way) / (body.Radius / 2)), 1.0f);
+    const Vec2 plan = ToPlan(way);
+    const float steps = std::max(std::ceil(glm::length(plan) / (body.Radius / 2)), 1.0f);
 
     const Vec2 start = ToPlan(body.Center);
     Vec2 position = physics.PutOut({&Object(), start, body.Radius, body.Top(), true}).value_or(start);
     for (int step = 0; step < static_cast<int>(steps); ++step)
-        position = Slide(body, position, way / steps, physics);
-
-    if (position != start)
-        Object().SetPosition(Object().Position() + FromPlan(position - start));
+        position = Slide(body, position, plan / steps, physics);
+    return position == start ? from : from + FromPlan(position - start);
 }
 
 RigidBody::Overlap RigidBody::DeepestOverlap(const Shape& body, Vec2 position, const Physics& physics) const

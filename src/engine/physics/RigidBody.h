@@ -24,6 +24,10 @@ public:
 
     void Advance(float seconds, const Physics& physics);
 
+    /// Where its object would stand had it set out from a spot and gone so far, as far as the solids let it: what one
+    /// frame at its velocity does from where it stands.
+    Vec3 Travel(Vec3 from, Vec3 way, const Physics& physics) const;
+
     /// A body that meets a face this near its end slips round it.
     static constexpr float ROUNDS_ENDS_WITHIN = 0.08f;
 
