@@ -27,7 +27,6 @@ namespace
 {
 
 constexpr std::array TITLES{"hostage release", "assault", "secret mission"};
-constexpr std::array RESOURCES{GameParamType::Res1, GameParamType::Res2, GameParamType::Res4};
 constexpr float REWARD_ICON_AMOUNT = 10;
 
 } // namespace
@@ -107,7 +106,7 @@ void SWATMissionsSystem::MissionCreate()
     const SWATMissionSettings& config = _balance->SwatMissionSettings;
     _currentMission = std::make_shared<SWATMissionData>();
     _currentMission->Name = _random->RandomValue(TITLES);
-    for (const GameParamType type : RESOURCES)
+    for (const GameParamType type : SWATMissionsSystem::RESOURCES)
     {
         const int amount = _random->Range(config.MinResourceAmount, config.MaxResourceAmount + 1);
         _currentMission->Resources.push_back(std::make_shared<RequireProgressItem>(type, amount));

@@ -5,6 +5,8 @@
 #include "game/core/GameProgress.h"
 #include "game/progression/SWATMissionData.h"
 
+#include <array>
+
 namespace cellblock
 {
 
@@ -23,6 +25,9 @@ struct BalanceConfig;
 class SWATMissionsSystem final : public Injectable, public IGameProgress
 {
 public:
+    /// What every mission asks the SWAT bay to be brought, some of each.
+    static constexpr std::array RESOURCES{GameParamType::Res1, GameParamType::Res2, GameParamType::Res4};
+
     Event<SWATMissionData&> MissionCreated;
     Event<SWATMissionData&> MissionRemove;
     Event<SWATMissionData&> MissionCompleted;

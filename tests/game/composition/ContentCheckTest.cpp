@@ -93,6 +93,18 @@ const Mistake MISTAKES[] = {
     {"templates/level/garage.json", R"("Car2", "template": "stations/car_point", "position": [-2.15, 0, 1.85])",
      R"("Car2", "template": "stations/car_point", "position": [-2, 0, 1.85])",
      "Car2: the buy zone lies on the way from .*Conveyor/Out to .*Car1/BuyZone"},
+    // The bin up the west wall: going back from it for what he wanted, he walks over the visitors' area for sale.
+    {"templates/level/garage.json", R"("Bin", "template": "stations/bin", "position": [-5.15, 0, 2.8])",
+     R"("Bin", "template": "stations/bin", "position": [-5.15, 0, 4.9])",
+     "Visitors: the buy zone lies on the way from .*Bin/Zone to .*Res2/Zone"},
+    // A generator beside the next: bringing a counter what the first makes, he takes the second's too.
+    {"templates/level/visitors.json", R"("Res7", "template": "stations/generators/res7", "position": [-3.6, 0, 7.9])",
+     R"("Res7", "template": "stations/generators/res7", "position": [-3.8, 0, 7.9])",
+     "Res7: the generator's zone lies on the way from .*Res6/Zone to .*Counter3/BuyZone"},
+    // The bin between the conveyor's two zones: standing in either, he would empty his hands.
+    {"templates/level/garage.json", R"("Bin", "template": "stations/bin", "position": [-5.15, 0, 2.8])",
+     R"("Bin", "template": "stations/bin", "position": [-4.5, 0, 3.7])",
+     "Bin: the bin's zone lies within a body's width, 0\\.24, of .*Conveyor/(In|Out)"},
     // Drawn solid, and nothing stops the officer at the poster beside the hiring zone.
     {"templates/stations/hiring_point.json", R"("BoxCollider": { "center": [0.44, 0.2, 0.15])",
      R"("BoxCollider": { "enabled": false, "center": [0.44, 0.2, 0.15])",

@@ -3,15 +3,18 @@
 #include "engine/navigation/WalkableGrid.h"
 #include "engine/physics/Collider.h"
 #include "game/core/LevelView.h"
+#include "game/progression/SWATMissionsSystem.h"
 #include "game/stations/areas/NewAreaPoint.h"
 #include "game/stations/base/InteractiveView.h"
 #include "game/stations/base/PayingPoint.h"
 #include "game/stations/cells/BasePrisonCell.h"
 #include "game/stations/court/JudgePoint.h"
 #include "game/stations/garage/PoliceCarPoint.h"
+#include "game/stations/garage/SWATPoint.h"
 #include "game/stations/items/PointStorageView.h"
 #include "game/stations/production/BaseGeneratorView.h"
 #include "game/stations/production/ConveyorPointView.h"
+#include "game/stations/production/TrashPointView.h"
 #include "game/stations/registers/CashRegisterPoint.h"
 #include "game/stations/visitors/VisitorPoint.h"
 #include "game/units/base/RegisterPlaces.h"
@@ -21,8 +24,10 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <queue>
+#include <span>
 
 namespace cellblock
 {
@@ -83,16 +88,26 @@ bool IsWithin(const SceneObject& object, const SceneObject& ancestor)
     return false;
 }
 
-/// The area whose room holds the object; none for what stands from the start.
-const NewAreaPoint* AreaOf(const CheckedLevel& level, const SceneObject& object)
+/// The areas for sale, looked up once.
+class Areas
 {
-    for (const NewAreaPoint* area : level.All<NewAreaPoint>())
+public:
+    explicit Areas(const CheckedLevel& level) : _all(level.All<NewAreaPoint>()) {}
+
+    /// The area whose room holds the object; none for what stands from the start.
+    const NewAreaPoint* Of(const SceneObject& object) const
     {
-        if (area->Room() && IsWithin(object, *area->Room()))
-            return area;
+        for (const NewAreaPoint* area : _all)
+        {
+            if (area->Room() && IsWithin(object, *area->Room()))
+                return area;
+        }
+        return nullptr;
     }
-    return nullptr;
-}
+
+private:
+    std::vector<NewAreaPoint*> _all;
+};
 
 /// The zone's shape on the floor: that of its trigger.
 const Collider* TriggerOf(const SceneObject& zone)
@@ -159,6 +174,9 @@ void AddDeliveryPairs(const CheckedLevel& level, std::vector<Pair>& pairs)
         demands.push_back({{counter, &counter->PayZone()}, wanted});
     }
 
+    for (const SWATPoint* bay : level.All<SWATPoint>())
+        demands.push_back({{bay, &bay->PayZone()},
+                           {std::begin(SWATMissionsSystem::RESOURCES), std::end(SWATMissionsSystem::RESOURCES)}});
     for (const Demand& demand : demands)
     {
         for (const Supply& supply : supplies)
@@ -166,6 +184,17 @@ void AddDeliveryPairs(const CheckedLevel& level, std::vector<Pair>& pairs)
             if (supply.At.Station != demand.At.Station &&
                 std::ranges::find(demand.Types, supply.Type) != demand.Types.end())
                 pairs.push_back({supply.At, demand.At});
+        }
+    }
+
+    // What he takes by mistake goes into his room's bin, and he goes back for what he wanted.
+    const Areas areas(level);
+    for (const TrashPointView* bin : level.All<TrashPointView>())
+    {
+        for (const Supply& supply : supplies)
+        {
+            if (areas.Of(supply.At.Station->Object()) == areas.Of(bin->Object()))
+                pairs.push_back({{bin, &bin->InputZone().Object()}, supply.At});
         }
     }
 }
@@ -229,17 +258,26 @@ public:
         }
     }
 
-    /// The points where a person's way from one zone to another turns. He goes from where he stood in the first to
-    /// where he comes into the second, for any of him sets a zone off, and keeps his room where there is room for
-    /// it. Empty if he cannot get there.
-    std::vector<Vec2> Between(const Shape& from, const Shape& to) const
+    /// The points where a person's ways from one zone to each of others turn. He goes from where he stood in the first
+    /// to where he comes into the other, for any of him sets a zone off, and keeps his room where there is room for it.
+    /// A way is empty if he cannot get there.
+    std::vector<std::vector<Vec2>> Between(const Shape& from, std::span<const Shape> to) const
     {
         const std::vector<bool> starts = Over(from);
-        const std::vector<bool> goals = Over(to);
-        const Mask clear = [&](glm::ivec2 cell) {
-            return IsRoomy(cell) || (IsWalkable(cell) && (starts[IndexOf(cell)] || goals[IndexOf(cell)]));
-        };
-        return Taut(Cells(starts, goals), clear);
+        std::vector<std::vector<bool>> goals;
+        for (const Shape& shape : to)
+            goals.push_back(Over(shape));
+
+        std::vector<std::vector<Vec2>> ways;
+        const std::vector<std::vector<glm::ivec2>> walks = Cells(starts, goals);
+        for (std::size_t goal = 0; goal < goals.size(); ++goal)
+        {
+            const Mask clear = [&](glm::ivec2 cell) {
+                return IsRoomy(cell) || (IsWalkable(cell) && (starts[IndexOf(cell)] || goals[goal][IndexOf(cell)]));
+            };
+            ways.push_back(Taut(walks[goal], clear));
+        }
+        return ways;
     }
 
 private:
@@ -273,9 +311,10 @@ private:
         return over;
     }
 
-    /// The squares of a shortest walk from any of the first to any of the second, with a toll on the squares where he
-    /// would brush past something; empty if he cannot get there.
-    std::vector<glm::ivec2> Cells(const std::vector<bool>& starts, const std::vector<bool>& goals) const
+    /// For each set of goal squares, the squares of a shortest walk to any of them from any of the starts, with a toll
+    /// on the squares where he would brush past something; empty if he cannot get there.
+    std::vector<std::vector<glm::ivec2>> Cells(const std::vector<bool>& starts,
+                                               const std::vector<std::vector<bool>>& goals) const
     {
         std::vector<float> cost(_roomy.size(), INFINITY);
         std::vector<int> previous(_roomy.size(), -1);
@@ -289,17 +328,22 @@ private:
                 open.push({0.0f, index});
             }
         }
-        int reached = -1;
-        while (!open.empty())
+        // Where each walk ends: the first of its goal's squares that the search comes to.
+        std::vector<int> reached(goals.size(), -1);
+        std::size_t left = goals.size();
+        while (!open.empty() && left > 0)
         {
             const auto [at, index] = open.top();
             open.pop();
             if (at > cost[index])
                 continue;
-            if (goals[index])
+            for (std::size_t goal = 0; goal < goals.size(); ++goal)
             {
-                reached = index;
-                break;
+                if (reached[goal] < 0 && goals[goal][index])
+                {
+                    reached[goal] = index;
+                    --left;
+                }
             }
             const glm::ivec2 cell{index % _size.x, index / _size.x};
             for (int dx = -1; dx <= 1; ++dx)
@@ -322,11 +366,14 @@ private:
                 }
             }
         }
-        std::vector<glm::ivec2> cells;
-        for (int index = reached; index >= 0; index = previous[index])
-            cells.push_back({index % _size.x, index / _size.x});
-        std::ranges::reverse(cells);
-        return cells;
+        std::vector<std::vector<glm::ivec2>> walks(goals.size());
+        for (std::size_t goal = 0; goal < goals.size(); ++goal)
+        {
+            for (int index = reached[goal]; index >= 0; index = previous[index])
+                walks[goal].push_back({index % _size.x, index / _size.x});
+            std::ranges::reverse(walks[goal]);
+        }
+        return walks;
     }
 
     bool InSight(Vec2 from, Vec2 to, const Mask& mask) const
@@ -371,31 +418,118 @@ std::string Where(Vec2 point)
     return fmt::format("({:.2f}, {:.2f})", point.x, point.y);
 }
 
-struct BuyZone
+/// A zone that acts as soon as any of him stands there, which nobody should meet on his way elsewhere.
+struct Trap
 {
-    const PayingPoint* Station;
+    const BasePointView* Station;
     Shape Outline;
+    std::string_view What;
+
+    /// It takes money, and only until its station is bought.
+    bool IsForSale = false;
 };
 
-/// The zones of what is for sale, on which the officer pays as soon as any of him stands there.
-std::vector<BuyZone> BuyZones(const CheckedLevel& level)
+/// The zones of what is for sale, on which the officer pays; those of the generators, which fill his hands; and those
+/// of the bins, which empty them.
+std::vector<Trap> Traps(const CheckedLevel& level)
 {
-    std::vector<BuyZone> zones;
+    std::vector<Trap> traps;
     for (const PayingPoint* station : level.All<PayingPoint>())
     {
         if (station->PointId <= 0)
             continue;
         if (const Collider* trigger = TriggerOf(station->PayZone()))
-            zones.push_back({station, trigger->WorldShape()});
+            traps.push_back({station, trigger->WorldShape(), "buy zone", true});
     }
-    return zones;
+    for (const BaseGeneratorView* generator : level.All<BaseGeneratorView>())
+    {
+        if (const Collider* trigger = TriggerOf(generator->CollectZone().Object()))
+            traps.push_back({generator, trigger->WorldShape(), "generator's zone"});
+    }
+    for (const TrashPointView* bin : level.All<TrashPointView>())
+    {
+        if (const Collider* trigger = TriggerOf(bin->InputZone().Object()))
+            traps.push_back({bin, trigger->WorldShape(), "bin's zone"});
+    }
+    return traps;
 }
 
-/// Whether the zone is bought before he can walk this way: it is an end's own, or one of an end's rooms.
-bool IsBoughtFirst(const CheckedLevel& level, const BuyZone& zone, const End& end)
+/// Whether the zone is no trap on this way: it is an end's own, or, for sale, one of an end's rooms and so bought
+/// before he can walk this way.
+bool IsHarmless(const Areas& areas, const Trap& trap, const End& end)
 {
-    return zone.Station == end.Station || IsWithin(*end.Zone, zone.Station->Object()) ||
-           AreaOf(level, *end.Zone) == zone.Station || end.Station->RoomExpandPoint() == zone.Station;
+    if (trap.Station == end.Station || IsWithin(*end.Zone, trap.Station->Object()))
+        return true;
+    return trap.IsForSale && (areas.Of(*end.Zone) == trap.Station || end.Station->RoomExpandPoint() == trap.Station);
+}
+
+/// How far apart two convex shapes are on the floor: 0 where they touch or overlap.
+float Apart(const Shape& first, const Shape& second)
+{
+    // Each in turn gives its point nearest to the other's: for convex shapes this closes in on the gap between them.
+    Vec2 onFirst = ToPlan(first.Center);
+    Vec2 onSecond = ToPlan(second.Center);
+    for (int round = 0; round < 32; ++round)
+    {
+        const Clearance toSecond = second.ClearanceOf(onFirst);
+        if (toSecond.Distance <= 0)
+            return 0;
+        onSecond = onFirst - toSecond.Outward * toSecond.Distance;
+        const Clearance toFirst = first.ClearanceOf(onSecond);
+        if (toFirst.Distance <= 0)
+            return 0;
+        onFirst = onSecond - toFirst.Outward * toFirst.Distance;
+    }
+    return glm::distance(onFirst, onSecond);
+}
+
+/// A zone that fills or empties his hands as soon as any of him stands there lies a body's width from the zones of the
+/// other stations of its room, so that he never sets it off while he stands in one of theirs.
+void CheckTrapsApart(const CheckedLevel& level, const Areas& areas, std::span<const Trap> traps)
+{
+    for (const InteractiveView* view : level.All<InteractiveView>())
+    {
+        const Collider* trigger = TriggerOf(view->Object());
+        const BasePointView* station = view->Object().GetComponentInParent<BasePointView>();
+        if (!trigger || !station)
+            continue;
+        const NewAreaPoint* area = areas.Of(station->Object());
+        for (const Trap& trap : traps)
+        {
+            if (trap.IsForSale || trap.Station == station || IsWithin(station->Object(), trap.Station->Object()) ||
+                IsWithin(trap.Station->Object(), station->Object()) || areas.Of(trap.Station->Object()) != area)
+                continue;
+            level.Expect(
+                Apart(trap.Outline, trigger->WorldShape()) >= 2 * BODY_RADIUS, *trap.Station,
+                fmt::format("the {} lies within a body's width, {:.2f}, of {}: standing in one sets off the other",
+                            trap.What, 2 * BODY_RADIUS, view->Object().Path()));
+        }
+    }
+}
+
+/// The officer can walk the way between two stations that work together, and meets no trap on it.
+void CheckWay(const CheckedLevel& level, const Areas& areas, std::span<const Trap> traps, const End& from,
+              const End& to, const std::vector<Vec2>& way)
+{
+    level.Expect(
+        !way.empty(), *to.Station,
+        fmt::format("the officer cannot walk from {} to {}, which work together", from.Zone->Path(), to.Zone->Path()));
+    for (const Trap& trap : traps)
+    {
+        if (IsHarmless(areas, trap, from) || IsHarmless(areas, trap, to))
+            continue;
+        for (std::size_t leg = 0; leg + 1 < way.size(); ++leg)
+        {
+            const int steps = std::max(1, static_cast<int>(std::ceil(glm::distance(way[leg], way[leg + 1]) / SAMPLE)));
+            for (int step = 0; step <= steps; ++step)
+            {
+                const Vec2 point = glm::mix(way[leg], way[leg + 1], float(step) / float(steps));
+                level.Expect(trap.Outline.ClearanceOf(point).Distance >= BODY_RADIUS, *trap.Station,
+                             fmt::format("the {} lies on the way from {} to {}, which work together, at {}", trap.What,
+                                         from.Zone->Path(), to.Zone->Path(), Where(point)));
+            }
+        }
+    }
 }
 
 } // namespace
@@ -403,38 +537,38 @@ bool IsBoughtFirst(const CheckedLevel& level, const BuyZone& zone, const End& en
 void CheckWays(const CheckedLevel& level)
 {
     const std::vector<Shape> ground = Ground(level);
-    const std::vector<BuyZone> zones = BuyZones(level);
+    const Areas areas(level);
+    const std::vector<Trap> traps = Traps(level);
+    CheckTrapsApart(level, areas, traps);
     const Walks walks(ground, ToPlan(level.View.PlayerSpawnPoint()->Position()));
 
-    for (const auto& [from, to] : WorkingPairs(level))
+    // The ways from one zone are found together, in the order in which the pairs come.
+    const std::vector<Pair> pairs = WorkingPairs(level);
+    std::vector<const SceneObject*> starts;
+    for (const Pair& pair : pairs)
     {
+        if (std::ranges::find(starts, pair.From.Zone) == starts.end())
+            starts.push_back(pair.From.Zone);
+    }
+    for (const SceneObject* zone : starts)
+    {
+        std::vector<Pair> group;
+        std::ranges::copy_if(pairs, std::back_inserter(group),
+                             [zone](const Pair& pair) { return pair.From.Zone == zone; });
+        const End& from = group.front().From;
         const Collider* start = TriggerOf(*from.Zone);
-        const Collider* goal = TriggerOf(*to.Zone);
-        level.Expect(start && goal, *from.Station,
-                     fmt::format("{} and {} need trigger zones", from.Zone->Path(), to.Zone->Path()));
-
-        const std::vector<Vec2> way = walks.Between(start->WorldShape(), goal->WorldShape());
-        level.Expect(!way.empty(), *to.Station,
-                     fmt::format("the officer cannot walk from {} to {}, which work together", from.Zone->Path(),
-                                 to.Zone->Path()));
-
-        for (const BuyZone& zone : zones)
+        std::vector<Shape> goals;
+        for (const Pair& pair : group)
         {
-            if (IsBoughtFirst(level, zone, from) || IsBoughtFirst(level, zone, to))
-                continue;
-            for (std::size_t leg = 0; leg + 1 < way.size(); ++leg)
-            {
-                const int steps =
-                    std::max(1, static_cast<int>(std::ceil(glm::distance(way[leg], way[leg + 1]) / SAMPLE)));
-                for (int step = 0; step <= steps; ++step)
-                {
-                    const Vec2 point = glm::mix(way[leg], way[leg + 1], float(step) / float(steps));
-                    level.Expect(zone.Outline.ClearanceOf(point).Distance >= BODY_RADIUS, *zone.Station,
-                                 fmt::format("the buy zone lies on the way from {} to {}, which work together, at {}",
-                                             from.Zone->Path(), to.Zone->Path(), Where(point)));
-                }
-            }
+            const Collider* goal = TriggerOf(*pair.To.Zone);
+            level.Expect(start && goal, *from.Station,
+                         fmt::format("{} and {} need trigger zones", from.Zone->Path(), pair.To.Zone->Path()));
+            goals.push_back(goal->WorldShape());
         }
+
+        const std::vector<std::vector<Vec2>> ways = walks.Between(start->WorldShape(), goals);
+        for (std::size_t index = 0; index < group.size(); ++index)
+            CheckWay(level, areas, traps, from, group[index].To, ways[index]);
     }
 }
 

@@ -23,6 +23,9 @@ public:
     void MoveCameraToTrash();
     void TrashTutorComplete();
 
+    /// Where the officer stands to empty his hands.
+    InteractiveView& InputZone() const { return *_inputPoint; }
+
     void SetConfig(const BasePointConfig* config) override;
     void Describe(Fields& fields) override;
 
