@@ -248,6 +248,32 @@ TEST_F(PlaythroughTest, TheScriptedPlayerForeseesALongStrideAsHisBodyGoesAndSees
     }
 }
 
+TEST_F(PlaythroughTest, TheScriptedPlayerWhoKnowsTheCollidersForeseesHisBodySlippingRoundAnEnd)
+{
+    // Ten times the speed at 15 frames a second, west of the first room's register, heading for its money pile: a
+    // stride of a whole unit meets the register's end near its corner, and his body slips round it to behind the
+    // register. Foreseen as a stop at the register's end, inside the pile, he stepped round the pile for ever.
+    MemoryPreferences store;
+    Playthrough playthrough(_content, store, {.MaxSeconds = 1, .FramesPerSecond = 15, .TimeScale = 10});
+    Game& game = playthrough.GetGame();
+    auto& player = game.Get<PlayerView>();
+    Engine& engine = game.GetEngine();
+    auto& body = *player.Object().GetComponent<RigidBody>();
+    const Vec3 start{0.26f, 0, 1.38f};
+    player.SetPosition(start);
+    engine.Step(0);
+    Sight sight(engine, player, false);
+    Wayfinder wayfinder(sight, player);
+    const Vec3 heading = FromPlan(glm::normalize(Vec2(0.42f, 0.12f)));
+    const Vec3 foreseen = wayfinder.Landing(start, start + heading * (player.MoveSpeed() * 10 / 15));
+    body.Velocity = heading * player.MoveSpeed();
+    game.Step(1.0f / 15);
+    body.Velocity = {};
+    EXPECT_LT(glm::distance(foreseen, OnFloor(player.PlayerPosition())), 0.02f)
+        << "foreseen " << foreseen.x << ", " << foreseen.z << ", went to " << player.PlayerPosition().x << ", "
+        << player.PlayerPosition().z;
+}
+
 TEST_F(PlaythroughTest, TheScriptedPlayerWhoseLongDriftAPlantStopsWalksOnFromWhereHeStops)
 {
     // Ten times the speed at 15 frames a second, east of the plant by the left bench of the first room, drifting on at
