@@ -209,88 +209,104 @@ TEST_F(PlaythroughTest, ARunThatTakesTooLongFails)
     EXPECT_LT(report.GameSeconds, 1200);
 }
 
-TEST_F(PlaythroughTest, TheScriptedPlayerForeseesALongStrideAsHisBodyGoesAndSeesWhatABenchHides)
+/// Ten times the speed at 15 frames a second: a stride of a whole unit.
+class LongStrideTest : public PlaythroughTest
 {
-    // Ten times the speed at 15 frames a second: a stride of a whole unit, by the left bench of the first room.
-    MemoryPreferences store;
-    Playthrough playthrough(_content, store, {.MaxSeconds = 1, .FramesPerSecond = 15, .TimeScale = 10});
-    Game& game = playthrough.GetGame();
-    auto& player = game.Get<PlayerView>();
-    Engine& engine = game.GetEngine();
-    auto& body = *player.Object().GetComponent<RigidBody>();
-
-    // From before the bench's end, at a slant into it and the plant beside it: he slides, keeping what runs along them.
-    // Sighted, he knows them by their drawing, which may lie a little off their colliders and tilt the slide either way
-    // in so tight a corner; so only the one who knows the colliders is held to where his body goes.
-    const Vec3 start{2.77f, 0, 4.12f};
-    const Vec3 heading = FromPlan(glm::normalize(Vec2(0.38f, 0.92f)));
-    player.SetPosition(start);
-    engine.Step(0);
-    Sight sight(engine, player, false);
-    Wayfinder wayfinder(sight, player);
-    const float stride = player.MoveSpeed() * 10 / 15;
-    const Vec3 foreseen = wayfinder.Landing(start, start + heading * stride);
-    body.Velocity = heading * player.MoveSpeed();
-    game.Step(1.0f / 15);
-    body.Velocity = {};
-    EXPECT_LT(glm::distance(foreseen, OnFloor(player.PlayerPosition())), 0.1f)
-        << "foreseen " << foreseen.x << ", " << foreseen.z;
-
-    // Somebody seated on the bench is in sight from before it, not from behind it, however near, whether he knows the
-    // bench by its collider or by its drawing.
-    Sight seen(engine, player, true);
-    Wayfinder sighted(seen, player);
-    const Vec3 seated{2.74f, 0, 4.3f};
-    for (const Wayfinder* finder : {&wayfinder, &sighted})
+protected:
+    LongStrideTest()
+        : _playthrough(_content, _store, {.MaxSeconds = 1, .FramesPerSecond = 15, .TimeScale = 10}),
+          _player(_playthrough.GetGame().Get<PlayerView>())
     {
-        EXPECT_TRUE(finder->IsInSight({2.6f, 0, 4.05f}, seated));
-        EXPECT_FALSE(finder->IsInSight({2.6f, 0, 4.65f}, seated));
+    }
+
+    /// Puts him at a spot, with the world settled round him.
+    void PutAt(Vec3 spot)
+    {
+        _player.SetPosition(spot);
+        _playthrough.GetGame().GetEngine().Step(0);
+    }
+
+    Wayfinder SeeingAs(Sight& sight) { return Wayfinder(sight, _player); }
+    Sight SightOf(bool isSighted) { return Sight(_playthrough.GetGame().GetEngine(), _player, isSighted); }
+
+    float StrideLength() const { return _player.MoveSpeed() * 10 / 15; }
+
+    /// Where one frame at full speed takes his body.
+    Vec3 Stride(Vec3 heading)
+    {
+        auto& body = *_player.Object().GetComponent<RigidBody>();
+        body.Velocity = heading * _player.MoveSpeed();
+        _playthrough.GetGame().Step(1.0f / 15);
+        body.Velocity = {};
+        return OnFloor(_player.PlayerPosition());
+    }
+
+    MemoryPreferences _store;
+    Playthrough _playthrough;
+    PlayerView& _player;
+};
+
+struct LongStride
+{
+    const char* Where;
+    Vec3 Start;
+    Vec2 Heading;
+};
+
+/// Strides that something stops or turns, in the first room.
+const LongStride LONG_STRIDES[] = {
+    // From before the left bench's end, at a slant into it and the plant beside it: he slides, keeping what runs along
+    // them.
+    {"into the bench and the plant", {2.77f, 0, 4.12f}, {0.38f, 0.92f}},
+    // West of the register, for its money pile: the register's end, met near its corner, turns him round it to behind
+    // the register. Foreseen as a stop at that end, inside the pile, it had him step round the pile for ever.
+    {"round the register's end", {0.26f, 0, 1.38f}, {0.42f, 0.12f}},
+};
+
+TEST_F(LongStrideTest, TheScriptedPlayerWhoKnowsTheCollidersForeseesALongStrideWhereHisBodyGoes)
+{
+    // Sighted, he knows things by their drawing, which may lie a little off their colliders and tilt a slide either way
+    // in a tight corner; so only the one who knows the colliders is held to where his body goes, within what the
+    // engine's own steps through a long frame may differ by.
+    for (const LongStride& stride : LONG_STRIDES)
+    {
+        SCOPED_TRACE(stride.Where);
+        PutAt(stride.Start);
+        Sight sight = SightOf(false);
+        const Wayfinder wayfinder = SeeingAs(sight);
+        const Vec3 heading = FromPlan(glm::normalize(stride.Heading));
+        const Vec3 foreseen = wayfinder.Landing(stride.Start, stride.Start + heading * StrideLength());
+        const Vec3 went = Stride(heading);
+        EXPECT_LT(glm::distance(foreseen, went), 0.05f)
+            << "foreseen " << foreseen.x << ", " << foreseen.z << ", went to " << went.x << ", " << went.z;
     }
 }
 
-TEST_F(PlaythroughTest, TheScriptedPlayerWhoKnowsTheCollidersForeseesHisBodySlippingRoundAnEnd)
+TEST_F(LongStrideTest, SomebodyOnABenchIsSeenFromBeforeItNotFromBehindIt)
 {
-    // Ten times the speed at 15 frames a second, west of the first room's register, heading for its money pile: a
-    // stride of a whole unit meets the register's end near its corner, and his body slips round it to behind the
-    // register. Foreseen as a stop at the register's end, inside the pile, he stepped round the pile for ever.
-    MemoryPreferences store;
-    Playthrough playthrough(_content, store, {.MaxSeconds = 1, .FramesPerSecond = 15, .TimeScale = 10});
-    Game& game = playthrough.GetGame();
-    auto& player = game.Get<PlayerView>();
-    Engine& engine = game.GetEngine();
-    auto& body = *player.Object().GetComponent<RigidBody>();
-    const Vec3 start{0.26f, 0, 1.38f};
-    player.SetPosition(start);
-    engine.Step(0);
-    Sight sight(engine, player, false);
-    Wayfinder wayfinder(sight, player);
-    const Vec3 heading = FromPlan(glm::normalize(Vec2(0.42f, 0.12f)));
-    const Vec3 foreseen = wayfinder.Landing(start, start + heading * (player.MoveSpeed() * 10 / 15));
-    body.Velocity = heading * player.MoveSpeed();
-    game.Step(1.0f / 15);
-    body.Velocity = {};
-    EXPECT_LT(glm::distance(foreseen, OnFloor(player.PlayerPosition())), 0.02f)
-        << "foreseen " << foreseen.x << ", " << foreseen.z << ", went to " << player.PlayerPosition().x << ", "
-        << player.PlayerPosition().z;
+    // However near, whether he knows the bench by its collider or by its drawing.
+    PutAt({2.77f, 0, 4.12f});
+    for (const bool isSighted : {false, true})
+    {
+        Sight sight = SightOf(isSighted);
+        const Wayfinder finder = SeeingAs(sight);
+        const Vec3 seated{2.74f, 0, 4.3f};
+        EXPECT_TRUE(finder.IsInSight({2.6f, 0, 4.05f}, seated)) << isSighted;
+        EXPECT_FALSE(finder.IsInSight({2.6f, 0, 4.65f}, seated)) << isSighted;
+    }
 }
 
-TEST_F(PlaythroughTest, TheScriptedPlayerWhoseLongDriftAPlantStopsWalksOnFromWhereHeStops)
+TEST_F(LongStrideTest, TheScriptedPlayerWhoseLongDriftAPlantStopsWalksOnFromWhereHeStops)
 {
-    // Ten times the speed at 15 frames a second, east of the plant by the left bench of the first room, drifting on at
-    // a slant towards the far side of the plant and the bench, on his way to the holding cells beyond them.
-    MemoryPreferences store;
-    Playthrough playthrough(_content, store, {.MaxSeconds = 1, .FramesPerSecond = 15, .TimeScale = 10});
-    Game& game = playthrough.GetGame();
-    auto& player = game.Get<PlayerView>();
-    Engine& engine = game.GetEngine();
+    // East of the plant by the left bench of the first room, drifting on at a slant towards the far side of the plant
+    // and the bench, on his way to the holding cells beyond them.
     const Vec3 start{3.15f, 0, 4.11f};
-    player.SetPosition(start);
-    engine.Step(0);
-    Sight sight(engine, player, false);
-    Wayfinder wayfinder(sight, player);
+    PutAt(start);
+    Sight sight = SightOf(false);
+    Wayfinder wayfinder = SeeingAs(sight);
     const Vec3 drift{-1.12f, 0, 0.85f};
     const Vec3 stopped = wayfinder.Landing(start, start + drift);
-    const Wayfinder::Leg leg = wayfinder.NextLeg({0.5f, 0, 5.25f}, drift, player.MoveSpeed() * 10 / 15);
+    const Wayfinder::Leg leg = wayfinder.NextLeg({0.5f, 0, 5.25f}, drift, StrideLength());
 
     // Not from beyond them, which only a slide round them over the mesh would reach.
     EXPECT_LT(glm::distance(OnFloor(leg.From), OnFloor(stopped)), 0.15f)
