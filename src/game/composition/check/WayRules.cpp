@@ -24,7 +24,6 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include <iterator>
 #include <optional>
 #include <queue>
 #include <span>
@@ -258,26 +257,17 @@ public:
         }
     }
 
-    /// The points where a person's ways from one zone to each of others turn. He goes from where he stood in the first
-    /// to where he comes into the other, for any of him sets a zone off, and keeps his room where there is room for it.
-    /// A way is empty if he cannot get there.
-    std::vector<std::vector<Vec2>> Between(const Shape& from, std::span<const Shape> to) const
+    /// The points where a person's way from one zone to another turns. He goes from where he stood in the first to
+    /// where he comes into the second, for any of him sets a zone off, and keeps his room where there is room for
+    /// it. Empty if he cannot get there.
+    std::vector<Vec2> Between(const Shape& from, const Shape& to) const
     {
         const std::vector<bool> starts = Over(from);
-        std::vector<std::vector<bool>> goals;
-        for (const Shape& shape : to)
-            goals.push_back(Over(shape));
-
-        std::vector<std::vector<Vec2>> ways;
-        const std::vector<std::vector<glm::ivec2>> walks = Cells(starts, goals);
-        for (std::size_t goal = 0; goal < goals.size(); ++goal)
-        {
-            const Mask clear = [&](glm::ivec2 cell) {
-                return IsRoomy(cell) || (IsWalkable(cell) && (starts[IndexOf(cell)] || goals[goal][IndexOf(cell)]));
-            };
-            ways.push_back(Taut(walks[goal], clear));
-        }
-        return ways;
+        const std::vector<bool> goals = Over(to);
+        const Mask clear = [&](glm::ivec2 cell) {
+            return IsRoomy(cell) || (IsWalkable(cell) && (starts[IndexOf(cell)] || goals[IndexOf(cell)]));
+        };
+        return Taut(Cells(starts, goals), clear);
     }
 
 private:
@@ -311,10 +301,9 @@ private:
         return over;
     }
 
-    /// For each set of goal squares, the squares of a shortest walk to any of them from any of the starts, with a toll
-    /// on the squares where he would brush past something; empty if he cannot get there.
-    std::vector<std::vector<glm::ivec2>> Cells(const std::vector<bool>& starts,
-                                               const std::vector<std::vector<bool>>& goals) const
+    /// The squares of a shortest walk from any of the first to any of the second, with a toll on the squares where he
+    /// would brush past something; empty if he cannot get there.
+    std::vector<glm::ivec2> Cells(const std::vector<bool>& starts, const std::vector<bool>& goals) const
     {
         std::vector<float> cost(_roomy.size(), INFINITY);
         std::vector<int> previous(_roomy.size(), -1);
@@ -328,22 +317,17 @@ private:
                 open.push({0.0f, index});
             }
         }
-        // Where each walk ends: the first of its goal's squares that the search comes to.
-        std::vector<int> reached(goals.size(), -1);
-        std::size_t left = goals.size();
-        while (!open.empty() && left > 0)
+        int reached = -1;
+        while (!open.empty())
         {
             const auto [at, index] = open.top();
             open.pop();
             if (at > cost[index])
                 continue;
-            for (std::size_t goal = 0; goal < goals.size(); ++goal)
+            if (goals[index])
             {
-                if (reached[goal] < 0 && goals[goal][index])
-                {
-                    reached[goal] = index;
-                    --left;
-                }
+                reached = index;
+                break;
             }
             const glm::ivec2 cell{index % _size.x, index / _size.x};
             for (int dx = -1; dx <= 1; ++dx)
@@ -366,14 +350,11 @@ private:
                 }
             }
         }
-        std::vector<std::vector<glm::ivec2>> walks(goals.size());
-        for (std::size_t goal = 0; goal < goals.size(); ++goal)
-        {
-            for (int index = reached[goal]; index >= 0; index = previous[index])
-                walks[goal].push_back({index % _size.x, index / _size.x});
-            std::ranges::reverse(walks[goal]);
-        }
-        return walks;
+        std::vector<glm::ivec2> cells;
+        for (int index = reached; index >= 0; index = previous[index])
+            cells.push_back({index % _size.x, index / _size.x});
+        std::ranges::reverse(cells);
+        return cells;
     }
 
     bool InSight(Vec2 from, Vec2 to, const Mask& mask) const
@@ -542,33 +523,13 @@ void CheckWays(const CheckedLevel& level)
     CheckTrapsApart(level, areas, traps);
     const Walks walks(ground, ToPlan(level.View.PlayerSpawnPoint()->Position()));
 
-    // The ways from one zone are found together, in the order in which the pairs come.
-    const std::vector<Pair> pairs = WorkingPairs(level);
-    std::vector<const SceneObject*> starts;
-    for (const Pair& pair : pairs)
+    for (const auto& [from, to] : WorkingPairs(level))
     {
-        if (std::ranges::find(starts, pair.From.Zone) == starts.end())
-            starts.push_back(pair.From.Zone);
-    }
-    for (const SceneObject* zone : starts)
-    {
-        std::vector<Pair> group;
-        std::ranges::copy_if(pairs, std::back_inserter(group),
-                             [zone](const Pair& pair) { return pair.From.Zone == zone; });
-        const End& from = group.front().From;
         const Collider* start = TriggerOf(*from.Zone);
-        std::vector<Shape> goals;
-        for (const Pair& pair : group)
-        {
-            const Collider* goal = TriggerOf(*pair.To.Zone);
-            level.Expect(start && goal, *from.Station,
-                         fmt::format("{} and {} need trigger zones", from.Zone->Path(), pair.To.Zone->Path()));
-            goals.push_back(goal->WorldShape());
-        }
-
-        const std::vector<std::vector<Vec2>> ways = walks.Between(start->WorldShape(), goals);
-        for (std::size_t index = 0; index < group.size(); ++index)
-            CheckWay(level, areas, traps, from, group[index].To, ways[index]);
+        const Collider* goal = TriggerOf(*to.Zone);
+        level.Expect(start && goal, *from.Station,
+                     fmt::format("{} and {} need trigger zones", from.Zone->Path(), to.Zone->Path()));
+        CheckWay(level, areas, traps, from, to, walks.Between(start->WorldShape(), goal->WorldShape()));
     }
 }
 
