@@ -3,7 +3,13 @@
 #include "engine/data/ContentError.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/SceneObject.h"
+#include "game/composition/check/Ranges.h"
 #include "game/core/GameLayers.h"
+#include "game/stations/base/BasePointView.h"
+#include "game/stations/garage/PoliceCarPoint.h"
+#include "game/stations/garage/PoliceCarView.h"
+#include "game/stations/items/CollectableItem.h"
+#include "game/stations/registers/CashRegisterPoint.h"
 #include "game/ui_framework/AdBaseButton.h"
 #include "game/ui_framework/BaseGamePlayElement.h"
 #include "game/ui_framework/CustomTutorialTarget.h"
@@ -14,6 +20,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <span>
 
 namespace cellblock
 {
@@ -25,6 +32,63 @@ void Expect(bool holds, std::string_view file, const Component& place, std::stri
 {
     if (!holds)
         throw ContentError(fmt::format("{}: {}: {}", file, place.Object().Path(), problem));
+}
+
+const Bound<BasePointView> STATIONS[] = {
+    {"_startLevel", [](const BasePointView& station) { return float(station.StartLevel()); }, From(1),
+     "the balance's levels count from 1"},
+};
+
+const Bound<DeliveryPoint> ORDERS[] = {
+    {"_minResAmount", [](const DeliveryPoint& point) { return float(point.MinResAmount()); }, From(1),
+     "an order asks for something"},
+    {"_maxResAmount", [](const DeliveryPoint& point) { return float(point.MaxResAmount()); }, From(1),
+     "an order asks for something"},
+};
+
+const Bound<PoliceCarPoint> CAR_POINTS[] = {
+    {"_pointTimer", [](const PoliceCarPoint& point) { return point.PointTimer(); }, Above(0), "the car's trip"},
+};
+
+const Bound<PoliceCarView> CARS[] = {
+    {"_moveDuration", [](const PoliceCarView& car) { return car.MoveDuration(); }, Above(0), "the car's drive"},
+};
+
+const Bound<CashRegisterPoint> REGISTERS[] = {
+    {"_maxSoft", [](const CashRegisterPoint& till) { return float(till.MaxSoft()); }, From(1),
+     "the pieces that its pile shows"},
+};
+
+const Bound<CollectableItem> ITEMS[] = {
+    {"_speed", [](const CollectableItem& item) { return item.Speed(); }, Above(0), "or an item never gets there"},
+};
+
+/// The numbers of every component of a kind in a template.
+template <class Kind>
+void ExpectWithin(const SceneObject& built, std::span<const Bound<Kind>> bounds, std::string_view file)
+{
+    for (const Kind* component : built.GetComponentsInChildren<Kind>(Search::WithInactive))
+    {
+        for (const Bound<Kind>& bound : bounds)
+        {
+            const float value = bound.Value(*component);
+            Expect(bound.Within.Holds(value), file, *component,
+                   OutOfRange(bound.Field, bound.Within, value, bound.Why));
+        }
+    }
+}
+
+void CheckNumbers(const SceneObject& built, std::string_view file)
+{
+    ExpectWithin<BasePointView>(built, STATIONS, file);
+    ExpectWithin<DeliveryPoint>(built, ORDERS, file);
+    ExpectWithin<PoliceCarPoint>(built, CAR_POINTS, file);
+    ExpectWithin<PoliceCarView>(built, CARS, file);
+    ExpectWithin<CashRegisterPoint>(built, REGISTERS, file);
+    ExpectWithin<CollectableItem>(built, ITEMS, file);
+    for (const DeliveryPoint* point : built.GetComponentsInChildren<DeliveryPoint>(Search::WithInactive))
+        Expect(point->MinResAmount() <= point->MaxResAmount(), file, *point,
+               "_minResAmount must not be above _maxResAmount");
 }
 
 bool StartsWith(const std::vector<UpgradeItemUI*>& rows, std::initializer_list<GameParamType> types)
@@ -74,6 +138,7 @@ void CheckUnit(const AIUnit& unit, std::string_view file)
 
 void CheckTemplate(const SceneObject& built, std::string_view file)
 {
+    CheckNumbers(built, file);
     if (const auto* window = built.GetComponentInChildren<UpgradePoliceWindow>(Search::WithInactive))
         CheckUpgradeWindow(*window, file);
     for (const UpgradeItemUI* row : built.GetComponentsInChildren<UpgradeItemUI>(Search::WithInactive))
