@@ -196,10 +196,9 @@ void ExpectWithin(const Row& row, std::span<const Bound<Row>> bounds, std::strin
 {
     for (const Bound<Row>& bound : bounds)
     {
-        const float value = bound.Value(row);
-        const std::string_view field = place.empty() ? std::string_view() : bound.Field;
-        ExpectOfBalance(bound.Within.Holds(value), place.empty() ? bound.Field : place,
-                        OutOfRange(field, bound.Within, value, bound.Why));
+        if (const float value = bound.Value(row); !bound.Within.Holds(value))
+            ExpectOfBalance(false, place.empty() ? bound.Field : place,
+                            OutOfRange(place.empty() ? "" : bound.Field, bound.Within, value, bound.Why));
     }
 }
 
@@ -212,8 +211,8 @@ void ExpectWithin(std::span<const ParamConfig> params, std::span<const ParamBoun
             return bound.Type == param.ParamType && (!bound.OfUnit || bound.OfUnit == unit);
         };
         const auto bound = std::ranges::find_if(bounds, fits);
-        if (bound != bounds.end())
-            ExpectOfBalance(bound->Within.Holds(param.BaseValue), place,
+        if (bound != bounds.end() && !bound->Within.Holds(param.BaseValue))
+            ExpectOfBalance(false, place,
                             OutOfRange(EnumName(param.ParamType), bound->Within, param.BaseValue, bound->Why));
     }
 }
@@ -259,9 +258,12 @@ void CheckRanges(const BalanceConfig& balance)
             if (bound == std::end(UPGRADE_VALUES))
                 continue;
             for (const ParamValueConfig& level : upgrade.ParamValueConfigs)
-                ExpectOfBalance(bound->Within.Holds(level.Value),
-                                fmt::format("the upgrade {} at level {}", EnumName(upgrade.Type), level.Level),
-                                OutOfRange("Value", bound->Within, level.Value, bound->Why));
+            {
+                if (!bound->Within.Holds(level.Value))
+                    ExpectOfBalance(false,
+                                    fmt::format("the upgrade {} at level {}", EnumName(upgrade.Type), level.Level),
+                                    OutOfRange("Value", bound->Within, level.Value, bound->Why));
+            }
         }
     }
 }

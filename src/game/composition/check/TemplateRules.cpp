@@ -63,32 +63,42 @@ const Bound<CollectableItem> ITEMS[] = {
     {"_speed", [](const CollectableItem& item) { return item.Speed(); }, Above(0), "or an item never gets there"},
 };
 
-/// The numbers of every component of a kind in a template.
 template <class Kind>
-void ExpectWithin(const SceneObject& built, std::span<const Bound<Kind>> bounds, std::string_view file)
+void ExpectWithin(const Kind& component, std::span<const Bound<Kind>> bounds, std::string_view file)
 {
-    for (const Kind* component : built.GetComponentsInChildren<Kind>(Search::WithInactive))
+    for (const Bound<Kind>& bound : bounds)
     {
-        for (const Bound<Kind>& bound : bounds)
-        {
-            const float value = bound.Value(*component);
-            Expect(bound.Within.Holds(value), file, *component,
-                   OutOfRange(bound.Field, bound.Within, value, bound.Why));
-        }
+        if (const float value = bound.Value(component); !bound.Within.Holds(value))
+            Expect(false, file, component, OutOfRange(bound.Field, bound.Within, value, bound.Why));
     }
+}
+
+template <class Kind, class Base>
+void ExpectWithinIf(const Base& component, std::span<const Bound<Kind>> bounds, std::string_view file)
+{
+    if (const auto* kind = dynamic_cast<const Kind*>(&component))
+        ExpectWithin<Kind>(*kind, bounds, file);
 }
 
 void CheckNumbers(const SceneObject& built, std::string_view file)
 {
-    ExpectWithin<BasePointView>(built, STATIONS, file);
-    ExpectWithin<DeliveryPoint>(built, ORDERS, file);
-    ExpectWithin<PoliceCarPoint>(built, CAR_POINTS, file);
-    ExpectWithin<PoliceCarView>(built, CARS, file);
-    ExpectWithin<CashRegisterPoint>(built, REGISTERS, file);
-    ExpectWithin<CollectableItem>(built, ITEMS, file);
-    for (const DeliveryPoint* point : built.GetComponentsInChildren<DeliveryPoint>(Search::WithInactive))
-        Expect(point->MinResAmount() <= point->MaxResAmount(), file, *point,
-               "_minResAmount must not be above _maxResAmount");
+    for (const BasePointView* station : built.GetComponentsInChildren<BasePointView>(Search::WithInactive))
+    {
+        ExpectWithin<BasePointView>(*station, STATIONS, file);
+        ExpectWithinIf<DeliveryPoint>(*station, ORDERS, file);
+        ExpectWithinIf<PoliceCarPoint>(*station, CAR_POINTS, file);
+        ExpectWithinIf<CashRegisterPoint>(*station, REGISTERS, file);
+        if (const auto* point = dynamic_cast<const DeliveryPoint*>(station))
+        {
+            Expect(point->MinResAmount() <= point->MaxResAmount(), file, *point,
+                   "_minResAmount must not be above _maxResAmount");
+            ExpectWithin<PoliceCarView>(point->Car(), CARS, file);
+        }
+    }
+
+    // Items come from their pool's template, which has one on its root.
+    if (const auto* item = built.GetComponent<CollectableItem>())
+        ExpectWithin<CollectableItem>(*item, ITEMS, file);
 }
 
 bool StartsWith(const std::vector<UpgradeItemUI*>& rows, std::initializer_list<GameParamType> types)
