@@ -271,7 +271,7 @@ void Playthrough::CheckIdleness()
     const double idleness = _report.GameSeconds - _earnedAt;
     _report.LongestIdleness = std::max(_report.LongestIdleness, idleness);
     if (idleness > MAX_IDLENESS && !std::exchange(_isIdle, true))
-        OnStall(fmt::format("Nothing has been earned for {:.0f} s", MAX_IDLENESS));
+        OnStall(fmt::format("Nothing has been earned and saved for {:.0f} s", MAX_IDLENESS));
 }
 
 void Playthrough::WatchSaves()
