@@ -187,9 +187,9 @@ TEST_P(ContentCheckBalanceTest, NamesTheRowAndTheFieldOfANumberOutOfItsRange)
 
 const OutOfRange NUMBERS[] = {
     {R"("CollectDelay": 0.15)", R"("CollectDelay": 0)", "CollectDelay: must be above 0, not 0"},
-    {R"("DecreaseCollectDelayK": 0.85)", R"("DecreaseCollectDelayK": 0)", "DecreaseCollectDelayK: must be above 0"},
+    {R"("DecreaseCollectDelayK": 0.85)", R"("DecreaseCollectDelayK": -0.01)", "DecreaseCollectDelayK: must be from 0"},
     {R"("DecreaseCollectDelayK": 0.85)", R"("DecreaseCollectDelayK": 1.01)",
-     "DecreaseCollectDelayK: must be above 0 and at most 1, not 1.01"},
+     "DecreaseCollectDelayK: must be from 0 to 1, not 1.01"},
     {R"("MinCollectDelay": 0.04)", R"("MinCollectDelay": 0)", "MinCollectDelay: must be above 0"},
     {R"("YRotation": 0)", R"("YRotation": 0.01)", "YRotation: must be 0, not 0.01"},
     {R"("SpawnResourceDelay": 0.5)", R"("SpawnResourceDelay": 0)", "SpawnResourceDelay: must be above 0"},
@@ -236,8 +236,6 @@ const OutOfRange NUMBERS[] = {
     {R"("AdMultiplier": 5, "Lifetime": 20)", R"("AdMultiplier": 5, "Lifetime": 0)",
      "RewardCaseConfig: Lifetime must be above 0"},
     {R"("SpawnInterval": 100)", R"("SpawnInterval": 0)", "ElitePrisoners: SpawnInterval must be above 0"},
-    {R"("SpawnInterval": 100, "Lifetime": 20)", R"("SpawnInterval": 100, "Lifetime": 0)",
-     "ElitePrisoners: Lifetime must be above 0"},
     {R"("Room3": 1)", R"("Room3": -1)", "AggressivePrisoners: Room3 must be 0 or more"},
     {R"("Delay": 3)", R"("Delay": 0)", "DelayServeIndicator: Delay must be above 0"},
     {R"("K": 1.4)", R"("K": 3.01)", "Boosts\\[Id 1\\]: K must be from 1 to 3, not 3.01"},

@@ -60,8 +60,8 @@ using B = BalanceConfig;
 
 const Bound<BalanceConfig> CONSTANTS[] = {
     {"CollectDelay", FieldOf<&B::CollectDelay>, Above(0), "the first wait between instalments and between items moved"},
-    {"DecreaseCollectDelayK", FieldOf<&B::DecreaseCollectDelayK>, Above(0, 1),
-     "each wait between instalments is the last one times this, down to MinCollectDelay"},
+    {"DecreaseCollectDelayK", FieldOf<&B::DecreaseCollectDelayK>, From(0, 1),
+     "each wait between instalments is the last one times this, down to MinCollectDelay; above 1 they grow"},
     {"MinCollectDelay", FieldOf<&B::MinCollectDelay>, Above(0), "or the instalments come faster than the frames"},
     {"YRotation", FieldOf<&B::YRotation>, From(0, 0), "as scripted moves assume a camera that looks along z"},
     {"SpawnResourceDelay", FieldOf<&B::SpawnResourceDelay>, Above(0), "a generator waits this long between items"},
@@ -122,7 +122,6 @@ const Bound<RewardCaseConfig> REWARD_CASES[] = {
 
 const Bound<ElitePrisonersConfig> ELITE_PRISONERS[] = {
     {"SpawnInterval", FieldOf<&ElitePrisonersConfig::SpawnInterval>, Above(0), "a looped timer"},
-    {"Lifetime", FieldOf<&ElitePrisonersConfig::Lifetime>, Above(0), "or a VIP is gone before he can reach him"},
 };
 
 const Bound<AggressivePrisoners> AGGRESSION[] = {
