@@ -80,25 +80,18 @@ void ExpectWithinIf(const Base& component, std::span<const Bound<Kind>> bounds, 
         ExpectWithin<Kind>(*kind, bounds, file);
 }
 
-void CheckNumbers(const SceneObject& built, std::string_view file)
+void CheckNumbers(const BasePointView& station, std::string_view file)
 {
-    for (const BasePointView* station : built.GetComponentsInChildren<BasePointView>(Search::WithInactive))
+    ExpectWithin<BasePointView>(station, STATIONS, file);
+    ExpectWithinIf<DeliveryPoint>(station, ORDERS, file);
+    ExpectWithinIf<PoliceCarPoint>(station, CAR_POINTS, file);
+    ExpectWithinIf<CashRegisterPoint>(station, REGISTERS, file);
+    if (const auto* point = dynamic_cast<const DeliveryPoint*>(&station))
     {
-        ExpectWithin<BasePointView>(*station, STATIONS, file);
-        ExpectWithinIf<DeliveryPoint>(*station, ORDERS, file);
-        ExpectWithinIf<PoliceCarPoint>(*station, CAR_POINTS, file);
-        ExpectWithinIf<CashRegisterPoint>(*station, REGISTERS, file);
-        if (const auto* point = dynamic_cast<const DeliveryPoint*>(station))
-        {
-            Expect(point->MinResAmount() <= point->MaxResAmount(), file, *point,
-                   "_minResAmount must not be above _maxResAmount");
-            ExpectWithin<PoliceCarView>(point->Car(), CARS, file);
-        }
+        Expect(point->MinResAmount() <= point->MaxResAmount(), file, *point,
+               "_minResAmount must not be above _maxResAmount");
+        ExpectWithin<PoliceCarView>(point->Car(), CARS, file);
     }
-
-    // Items come from their pool's template, which has one on its root.
-    if (const auto* item = built.GetComponent<CollectableItem>())
-        ExpectWithin<CollectableItem>(*item, ITEMS, file);
 }
 
 bool StartsWith(const std::vector<UpgradeItemUI*>& rows, std::initializer_list<GameParamType> types)
@@ -148,15 +141,28 @@ void CheckUnit(const AIUnit& unit, std::string_view file)
 
 void CheckTemplate(const SceneObject& built, std::string_view file)
 {
-    CheckNumbers(built, file);
-    if (const auto* window = built.GetComponentInChildren<UpgradePoliceWindow>(Search::WithInactive))
-        CheckUpgradeWindow(*window, file);
-    for (const UpgradeItemUI* row : built.GetComponentsInChildren<UpgradeItemUI>(Search::WithInactive))
-        CheckUpgradeRow(*row, file);
-    for (const auto* element : built.GetComponentsInChildren<BaseGamePlayElement>(Search::WithInactive))
-        CheckHudElement(*element, file);
+    // In one walk over all that is built: the level is large, and every walk over it takes a tenth of a millisecond.
+    bool hasWindow = false;
+    for (const Component* component : built.GetComponentsInChildren<Component>(Search::WithInactive))
+    {
+        if (const auto* window = dynamic_cast<const UpgradePoliceWindow*>(component); window && !hasWindow)
+        {
+            hasWindow = true;
+            CheckUpgradeWindow(*window, file);
+        }
+        if (const auto* row = dynamic_cast<const UpgradeItemUI*>(component))
+            CheckUpgradeRow(*row, file);
+        if (const auto* element = dynamic_cast<const BaseGamePlayElement*>(component))
+            CheckHudElement(*element, file);
+        if (const auto* station = dynamic_cast<const BasePointView*>(component))
+            CheckNumbers(*station, file);
+    }
+
+    // Units and items come from their pools' templates, which have them on their roots.
     if (const auto* unit = built.GetComponent<AIUnit>())
         CheckUnit(*unit, file);
+    if (const auto* item = built.GetComponent<CollectableItem>())
+        ExpectWithin<CollectableItem>(*item, ITEMS, file);
 }
 
 } // namespace cellblock
