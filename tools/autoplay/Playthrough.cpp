@@ -2,6 +2,7 @@
 
 #include "engine/navigation/Navigation.h"
 #include "engine/scene/SceneObject.h"
+#include "game/composition/SaveSystem.h"
 #include "game/core/AppEventProvider.h"
 #include "game/core/GameFlags.h"
 #include "game/core/GameSystem.h"
@@ -10,7 +11,11 @@
 #include "game/progression/tasks/GameTask.h"
 #include "game/progression/tasks/TaskSystem.h"
 #include "game/progression/tutorial/TutorialSystem.h"
+#include "game/stations/base/PointsFactory.h"
+#include "game/stations/items/CollectableItemsFactory.h"
+#include "game/stations/registers/CashRegisterPoint.h"
 #include "game/ui_framework/BaseWindow.h"
+#include "game/units/UnitFactory.h"
 #include "sdk/IAdMediation.h"
 
 #include <fmt/format.h>
@@ -32,6 +37,14 @@ constexpr double MAX_INSTALMENT_GAP = 0.3;
 /// The game saves every three seconds.
 constexpr double SAVED_AFTER = 3.2;
 
+/// Seconds of play between looks at the store, for a new save.
+constexpr double SAVE_LOOK_INTERVAL = 0.5;
+
+/// What the player can carry.
+constexpr GameParamType RESOURCES[] = {GameParamType::Res1, GameParamType::Res2, GameParamType::Res3,
+                                       GameParamType::Res4, GameParamType::Res5, GameParamType::Res6,
+                                       GameParamType::Res7};
+
 } // namespace
 
 Playthrough::Playthrough(Content& content, IPreferences& store, const PlaythroughOptions& options)
@@ -42,9 +55,8 @@ Playthrough::Playthrough(Content& content, IPreferences& store, const Playthroug
 
 const PlaythroughReport& Playthrough::Run()
 {
-    const auto start = std::chrono::steady_clock::now();
-    const auto wallSeconds = [&] {
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const auto wallSeconds = [this] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - _options.StartedAt).count();
     };
     bool isOutOfTime = false;
     while (_report.GameSeconds < _options.MaxSeconds && !IsGoalReached())
@@ -52,7 +64,7 @@ const PlaythroughReport& Playthrough::Run()
         if (wallSeconds() > _options.MaxWallSeconds)
         {
             isOutOfTime = true;
-            OnStall(fmt::format("The run has taken more than {:.0f} s of real time", _options.MaxWallSeconds));
+            OnStall(fmt::format("The run has taken more than {:g} s of real time", _options.MaxWallSeconds));
             break;
         }
         Step();
@@ -80,6 +92,7 @@ void Playthrough::Step()
     _spacing.Observe(_game->GetEngine().GetNavigation());
     _report.FollowerOverlap = _spacing.OverlapShare();
     CheckIdleness();
+    WatchSaves();
     Watcher().Check();
     Observe();
 }
@@ -126,6 +139,12 @@ void Playthrough::StartGame()
             throw std::runtime_error("The game does not finish loading");
         _game->Step(1 / _options.FramesPerSecond);
     }
+
+    // What was gained since the last save is lost.
+    _earnedAt = _savedEarnedAt;
+    _earnedBeforeLook = _savedEarnedAt;
+    _savedText = _store.GetString(SaveSystem::KEY);
+    _visitsInVain.clear();
     StartPlaying();
 }
 
@@ -134,14 +153,16 @@ void Playthrough::StartPlaying()
     _game->GetEngine().GetClock().TimeScale = _options.TimeScale;
     _restartAt = _options.RestartEvery > 0 ? _report.GameSeconds + _options.RestartEvery : INFINITY;
     _window = nullptr;
-    Earned();
 
     PlayStyle style = _options.Style;
     style.Seed += static_cast<std::uint64_t>(_report.Restarts) << 32;
     _player.emplace(*_game, style);
     _player->OnStall.Add(this, &Playthrough::OnStall);
-    _player->OnErrand.Add(
-        this, [this](const Errand& errand) { OnTrace.Raise(fmt::format("{}: {}", errand.Name, errand.Zone->Path())); });
+    _player->OnErrand.Add(this, [this](const Errand& errand) {
+        _errandBegan = Now();
+        OnTrace.Raise(fmt::format("{}: {}", errand.Name, errand.Zone->Path()));
+    });
+    _player->OnErrandEnd.Add(this, &Playthrough::OnErrandEnd);
     _watchdog.emplace(_game->GetEngine().GetContainer());
     _watchdog->OnStall.Add(this, &Playthrough::OnStall);
 
@@ -250,7 +271,59 @@ void Playthrough::CheckIdleness()
     const double idleness = _report.GameSeconds - _earnedAt;
     _report.LongestIdleness = std::max(_report.LongestIdleness, idleness);
     if (idleness > MAX_IDLENESS && !std::exchange(_isIdle, true))
-        OnStall(fmt::format("Nothing has been earned for {:.0f} s", MAX_IDLENESS));
+        OnStall(fmt::format("Nothing has been earned and saved for {:.0f} s", MAX_IDLENESS));
+}
+
+void Playthrough::WatchSaves()
+{
+    if (_report.GameSeconds < _nextSaveLook)
+        return;
+
+    // A save seen now was made since the last look, after whatever had been gained by then.
+    _nextSaveLook = _report.GameSeconds + SAVE_LOOK_INTERVAL;
+    std::optional<std::string> saved = _store.GetString(SaveSystem::KEY);
+    if (saved != _savedText && !_store.FlushProblem())
+    {
+        _savedText = std::move(saved);
+        _savedEarnedAt = _earnedBeforeLook;
+    }
+    _earnedBeforeLook = _earnedAt;
+}
+
+Playthrough::Moment Playthrough::Now()
+{
+    const GameTask* task = _game->Get<TaskSystem>().GetTaskForUI();
+    const auto& items = _game->Get<CollectableItemsFactory>();
+    Moment moment{.Soft = _game->Get<GameSystem>().Soft().Value(),
+                  .Led = static_cast<int>(std::ssize(_game->Get<UnitFactory>().GetAllUnitsFromPlayer())),
+                  .TasksClaimed = _report.TasksClaimed,
+                  .TaskId = task ? task->ID() : 0,
+                  .TaskCount = task ? task->CurrentCount() : 0,
+                  .Step = _game->Get<TutorialSystem>().CurrentAction()};
+    for (const GameParamType type : RESOURCES)
+        moment.Carried += items.GetItemCountFromPlayer(type);
+    for (const CashRegisterPoint* till :
+         _game->Get<PointsFactory>().GetPointsViewTypeOf<CashRegisterPoint>(PointType::CashRegister))
+        moment.Piled += till->CashCount();
+    return moment;
+}
+
+void Playthrough::OnErrandEnd(const Errand& errand, ErrandRunner::Outcome outcome)
+{
+    // He came, stood as long as he would, and neither what he came for nor anything else that he could have done there
+    // has happened: again and again, that is a stall, whatever else he does in between.
+    int& inVain = _visitsInVain[{errand.Name, errand.Zone}];
+    if (outcome == ErrandRunner::Outcome::Over || Now() != _errandBegan)
+    {
+        inVain = 0;
+        return;
+    }
+    if (++inVain < MAX_VISITS_IN_VAIN)
+        return;
+
+    inVain = 0;
+    OnStall(fmt::format("The player has come to {} to {} {} times in a row, and nothing has come of it",
+                        errand.Zone->Path(), errand.Name, MAX_VISITS_IN_VAIN));
 }
 
 bool Playthrough::IsGoalReached()

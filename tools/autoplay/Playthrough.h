@@ -8,6 +8,8 @@
 #include "game/core/GameFlag.h"
 #include "game/core/TutorialStepAction.h"
 
+#include <chrono>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -27,9 +29,13 @@ enum class PlayGoal
     LastTask,
 };
 
-/// Seconds of play after the game last started, or after the last money earned, purchase or claimed task, by which
-/// something must have been earned.
+/// Seconds of play, counted across restarts, by which the saved game must have gained something: money earned, a
+/// purchase or a claimed task. What a restart loses was never gained.
 constexpr double MAX_IDLENESS = 300;
+
+/// Times in a row that the player may stand where one errand takes him, for as long as his patience lasts, with nothing
+/// coming of it.
+constexpr int MAX_VISITS_IN_VAIN = 5;
 
 struct PlaythroughOptions
 {
@@ -39,8 +45,11 @@ struct PlaythroughOptions
     /// Of play; loading does not count.
     double MaxSeconds = 600;
 
-    /// Of real time, after which the run stops and fails, however far it has come.
+    /// Of real time since `StartedAt`, after which the run stops and fails, however far it has come.
     double MaxWallSeconds = 3600;
+
+    /// When the run began, loading and the content check included: for a program, when it started.
+    std::chrono::steady_clock::time_point StartedAt = std::chrono::steady_clock::now();
     float FramesPerSecond = 60;
     float TimeScale = 1;
 
@@ -79,7 +88,8 @@ struct PlaythroughReport
 
     /// Of all frames of all followers, the share in which one stood in his leader or in another follower.
     std::optional<double> FollowerOverlap;
-    /// The longest time without money earned, a purchase or a claimed task, since the game last started.
+
+    /// The longest time in which the saved game gained neither money, nor a purchase, nor a claimed task.
     double LongestIdleness = 0;
 
     bool Succeeded() const { return Reached && Errors == 0 && Stalls == 0; }
@@ -110,6 +120,23 @@ public:
     const PlaythroughReport& Report() const { return _report; }
 
 private:
+    /// What the player's errands are for, as far as the game shows it: when none of it changes, nothing came of one.
+    struct Moment
+    {
+        float Soft = 0;
+
+        /// Money on the registers' piles, which serving adds to.
+        int Piled = 0;
+        int Carried = 0;
+        int Led = 0;
+        int TasksClaimed = 0;
+        int TaskId = 0;
+        float TaskCount = 0;
+        TutorialStepAction Step = TutorialStepAction::None;
+
+        bool operator==(const Moment&) const = default;
+    };
+
     void StartGame();
     void StartPlaying();
 
@@ -125,6 +152,9 @@ private:
     void EndLull();
     void Earned();
     void CheckIdleness();
+    void WatchSaves();
+    Moment Now();
+    void OnErrandEnd(const Errand& errand, ErrandRunner::Outcome outcome);
     bool IsGoalReached();
 
     Content& _content;
@@ -142,6 +172,16 @@ private:
     double _lullSince = 0;
     double _earnedAt = 0;
     bool _isIdle = false;
+
+    /// What the store held when it was last looked at, and when the last gain before that look was made: a save seen
+    /// later holds it.
+    std::optional<std::string> _savedText;
+    double _nextSaveLook = 0;
+    double _earnedBeforeLook = 0;
+    double _savedEarnedAt = 0;
+
+    Moment _errandBegan;
+    std::map<std::pair<std::string_view, const SceneObject*>, int> _visitsInVain;
     double _payingSince = 0;
     double _lastPaidAt = 0;
     float _soft = 0;

@@ -106,7 +106,10 @@ bool ScriptedPlayer::TendWindows(float seconds)
         OnStall.Raise(fmt::format("The player cannot leave {}", _windows.OpenWindow()->Object().Path()));
 
     if (_runner.Current() && _runner.Current()->IsOver())
+    {
+        OnErrandEnd.Raise(*_runner.Current(), ErrandRunner::Outcome::Over);
         EndErrand(0);
+    }
     return true;
 }
 
@@ -122,6 +125,8 @@ void ScriptedPlayer::RunErrand(float seconds)
         _runner.ForgetStuck();
     }
 
+    if (!isStuck && outcome != ErrandRunner::Outcome::Running)
+        OnErrandEnd.Raise(*_runner.Current(), outcome);
     if (isStuck || outcome != ErrandRunner::Outcome::Running)
         EndErrand(outcome == ErrandRunner::Outcome::Over ? 0 : REST_AFTER_FAILURE);
 }

@@ -24,6 +24,10 @@ public:
     /// What he sets out to do.
     Event<const Errand&> OnErrand;
 
+    /// An errand has ended on its own: done, or given up after he had stood where it took him for as long as his
+    /// patience lasted. Neither an errand that he gets stuck on nor one dropped for another is told.
+    Event<const Errand&, ErrandRunner::Outcome> OnErrandEnd;
+
     /// He has got stuck, and where.
     Event<const std::string&> OnStall;
 

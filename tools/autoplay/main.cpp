@@ -121,7 +121,6 @@ void Print(const PlaythroughReport& report, double wallSeconds)
 
 bool Play(const Options& options)
 {
-    const auto start = std::chrono::steady_clock::now();
     Content content(ContentFolders(options.ContentFolder));
 
     Log storeLog;
@@ -148,7 +147,7 @@ bool Play(const Options& options)
     const PlaythroughReport& report = playthrough.Run();
     if (photographer)
         photographer->Shoot(playthrough.GetGame().GetEngine(), "end");
-    Print(report, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    Print(report, std::chrono::duration<double>(std::chrono::steady_clock::now() - options.Play.StartedAt).count());
     return report.Succeeded();
 }
 
@@ -157,6 +156,7 @@ bool Play(const Options& options)
 int main(int argc, char** argv)
 try
 {
+    // The run's time counts from here.
     Options options;
     PlaythroughOptions& play = options.Play;
     std::string until;

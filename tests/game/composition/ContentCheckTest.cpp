@@ -1,5 +1,14 @@
+#include "engine/Engine.h"
+#include "engine/data/Content.h"
 #include "engine/data/ContentError.h"
+#include "engine/data/Fields.h"
+#include "engine/scene/ObjectDef.h"
+#include "engine/scene/Scene.h"
+#include "game/composition/GameComponents.h"
 #include "game/composition/SaveSystem.h"
+#include "game/composition/check/BalanceRules.h"
+#include "game/composition/check/TemplateRules.h"
+#include "game/core/balance/BalanceConfig.h"
 #include "support/GameTest.h"
 
 namespace cellblock
@@ -122,6 +131,218 @@ const Mistake MISTAKES[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Mistakes, ContentCheckTest, testing::ValuesIn(MISTAKES));
+
+} // namespace
+
+} // namespace cellblock
+
+namespace cellblock
+{
+
+namespace
+{
+
+/// A number of the balance taken just past the edge of where the game can be played with it.
+struct OutOfRange
+{
+    std::string Right;
+    std::string Wrong;
+    std::string Message;
+};
+
+void PrintTo(const OutOfRange& number, std::ostream* stream)
+{
+    *stream << number.Wrong;
+}
+
+/// Only the balance's rules run on these: they read nothing but balance.json, and the rest of the check, which builds
+/// and walks the level, takes far longer.
+class ContentCheckBalanceTest : public testing::TestWithParam<OutOfRange>
+{
+protected:
+    BalanceConfig Read(const std::string& text)
+    {
+        _content.Override("balance.json", text);
+        return ReadAs<BalanceConfig>(_content.ReadData("balance.json"), _content);
+    }
+
+    Content _content{{CELLBLOCK_CONTENT_DIR, CELLBLOCK_BAKED_DIR}};
+};
+
+TEST_F(ContentCheckBalanceTest, TheShippedBalanceIsWithinEveryRange)
+{
+    EXPECT_NO_THROW(CheckBalance(Read(_content.ReadFile("balance.json"))));
+}
+
+TEST_P(ContentCheckBalanceTest, NamesTheRowAndTheFieldOfANumberOutOfItsRange)
+{
+    const auto& [right, wrong, message] = GetParam();
+    std::string text = _content.ReadFile("balance.json");
+    ASSERT_THAT(text, testing::HasSubstr(right));
+    const BalanceConfig balance = Read(text.replace(text.find(right), right.size(), wrong));
+
+    EXPECT_THAT([&] { CheckBalance(balance); },
+                testing::ThrowsMessage<ContentError>(testing::ContainsRegex("^balance.json: " + message)));
+}
+
+const OutOfRange NUMBERS[] = {
+    {R"("CollectDelay": 0.15)", R"("CollectDelay": 0)", "CollectDelay: must be above 0, not 0"},
+    {R"("DecreaseCollectDelayK": 0.85)", R"("DecreaseCollectDelayK": -0.01)", "DecreaseCollectDelayK: must be from 0"},
+    {R"("DecreaseCollectDelayK": 0.85)", R"("DecreaseCollectDelayK": 1.01)",
+     "DecreaseCollectDelayK: must be from 0 to 1, not 1.01"},
+    {R"("MinCollectDelay": 0.04)", R"("MinCollectDelay": 0)", "MinCollectDelay: must be above 0"},
+    {R"("YRotation": 0)", R"("YRotation": 0.01)", "YRotation: must be 0, not 0.01"},
+    {R"("SpawnResourceDelay": 0.5)", R"("SpawnResourceDelay": 0)", "SpawnResourceDelay: must be above 0"},
+    {R"("TimeBeforeSpend": 0.3)", R"("TimeBeforeSpend": -0.01)", "TimeBeforeSpend: must be 0 or more"},
+    {R"("SpendMoneyValue": 3)", R"("SpendMoneyValue": 0)", "SpendMoneyValue: must be above 0"},
+    {R"("CollectItemDelay": 0.2)", R"("CollectItemDelay": 0)", "CollectItemDelay: must be above 0"},
+    {R"("UseSpendMoneyValueAfter": 20)", R"("UseSpendMoneyValueAfter": -1)", "UseSpendMoneyValueAfter: must be 0"},
+    {R"("CollectMoneyDelay": 0.02)", R"("CollectMoneyDelay": -0.02)", "CollectMoneyDelay: must be above 0"},
+    {R"("SpawnSoftValue": 20)", R"("SpawnSoftValue": 0)", "SpawnSoftValue: must be from 1 to 100, not 0"},
+    {R"("MainWindowOfferDuration": 30)", R"("MainWindowOfferDuration": 0)", "MainWindowOfferDuration: must be above"},
+    {R"("DelayBetweenOffers": 30)", R"("DelayBetweenOffers": 0)", "DelayBetweenOffers: must be above 0"},
+    {R"("PrisonerSeatTime": 12)", R"("PrisonerSeatTime": 0)", "PrisonerSeatTime: must be above 0"},
+    {R"("PrisonerSpeedK": 1)", R"("PrisonerSpeedK": 0)", "PrisonerSpeedK: must be above 0"},
+    {R"("PrisonerSpeedK": 1)", R"("PrisonerSpeedK": 2.01)", "PrisonerSpeedK: must be above 0 and at most 2"},
+    {R"("StayPointCount": 6)", R"("StayPointCount": 0)", "StayPointCount: must be 1 or more, not 0"},
+    {R"("StayPointCountExpand": 2)", R"("StayPointCountExpand": 0)", "StayPointCountExpand: must be 1 or more"},
+    {R"("LivingDelay": 0.6)", R"("LivingDelay": -0.01)", "LivingDelay: must be 0 or more"},
+    {R"("ChangeVisualDelay": 0.3)", R"("ChangeVisualDelay": -0.01)", "ChangeVisualDelay: must be 0 or more"},
+    {R"("AggressiveProgress": 20)", R"("AggressiveProgress": 0)", "AggressiveProgress: must be above 0"},
+    {R"("CanBeAggressiveAfter": 2)", R"("CanBeAggressiveAfter": -0.01)", "CanBeAggressiveAfter: must be 0 or more"},
+    {R"("TimeBeetwinMovement": 5)", R"("TimeBeetwinMovement": 0)", "TimeBeetwinMovement: must be above 0"},
+    {R"("TutorialAggressiveProgress": 1)", R"("TutorialAggressiveProgress": 0)", "TutorialAggressiveProgress: must"},
+    {R"("CaseTimer": 30)", R"("CaseTimer": 0)", "CaseTimer: must be above 0"},
+    {R"("UpgradeCapacityTimer": 3)", R"("UpgradeCapacityTimer": 3.01)", "UpgradeCapacityTimer: must be from 0 to 3"},
+    {R"("MoneyCountBeforBuyCop": 50)", R"("MoneyCountBeforBuyCop": -1)", "MoneyCountBeforBuyCop: must be 0 or more"},
+    {R"("TutorialVipSoft": 15)", R"("TutorialVipSoft": 0)", "TutorialVipSoft: must be from 1 to 100"},
+    {R"("CameraMoveTime": 1,)", R"("CameraMoveTime": 0,)", "CameraMoveConfig: CameraMoveTime must be above 0"},
+    {R"("CameraFOV": 50)", R"("CameraFOV": 9.99)", "CameraMoveConfig: CameraFOV must be from 10 to 120, not 9.99"},
+    {R"("CameraFOV": 52)", R"("CameraFOV": 120.01)", "TutorialCameraMoveConfig: CameraFOV must be from 10 to 120"},
+    {R"("MissionInterval": 60)", R"("MissionInterval": 0)", "SwatMissionSettings: MissionInterval must be above 0"},
+    {R"("MissionTime": 120)", R"("MissionTime": 0)", "SwatMissionSettings: MissionTime must be above 0"},
+    {R"("MinResourceAmount": 2)", R"("MinResourceAmount": 0)", "SwatMissionSettings: MinResourceAmount must be 1"},
+    {R"("MinResourceAmount": 2)", R"("MinResourceAmount": 5)", "SwatMissionSettings: MinResourceAmount must not"},
+    {R"("MaxRewardAmount": 300)", R"("MaxRewardAmount": 149)", "SwatMissionSettings: MinRewardAmount must not"},
+    {R"("MinRewardAmount": 150)", R"("MinRewardAmount": -1)", "SwatMissionSettings: MinRewardAmount must be 0"},
+    {R"("FirstInterDelay": 240)", R"("FirstInterDelay": 0)", "InterstitialRepeatConfig: FirstInterDelay must be"},
+    {R"("InteractTimeout": 240)", R"("InteractTimeout": -1)", "InterstitialRepeatConfig: InteractTimeout must be 0"},
+    {R"("AFKTimeout": 300)", R"("AFKTimeout": 0)", "InterstitialRepeatConfig: AFKTimeout must be above 0"},
+    {R"("SpawnChance": 25)", R"("SpawnChance": 100.01)", "RewardCaseConfig: SpawnChance must be from 0 to 100"},
+    {R"("SpawnChance": 25)", R"("SpawnChance": -0.01)", "RewardCaseConfig: SpawnChance must be from 0 to 100"},
+    {R"("Cooldown": 45)", R"("Cooldown": 0)", "RewardCaseConfig: Cooldown must be above 0"},
+    {R"("RewardAmount": 30)", R"("RewardAmount": -1)", "RewardCaseConfig: RewardAmount must be 0 or more"},
+    {R"("AdMultiplier": 5)", R"("AdMultiplier": 0)", "RewardCaseConfig: AdMultiplier must be 1 or more"},
+    {R"("AdMultiplier": 5, "Lifetime": 20)", R"("AdMultiplier": 5, "Lifetime": 0)",
+     "RewardCaseConfig: Lifetime must be above 0"},
+    {R"("SpawnInterval": 100)", R"("SpawnInterval": 0)", "ElitePrisoners: SpawnInterval must be above 0"},
+    {R"("Room3": 1)", R"("Room3": -1)", "AggressivePrisoners: Room3 must be 0 or more"},
+    {R"("Delay": 3)", R"("Delay": 0)", "DelayServeIndicator: Delay must be above 0"},
+    {R"("K": 1.4)", R"("K": 3.01)", "Boosts\\[Id 1\\]: K must be from 1 to 3, not 3.01"},
+    {R"("K": 1, "Duration": 180)", R"("K": 0.99, "Duration": 180)", "Boosts\\[Id 4\\]: K must be from 1 to 3"},
+    {R"("Duration": 90, "FirstDelay": 60)", R"("Duration": 0, "FirstDelay": 60)",
+     "Boosts\\[Id 1\\]: Duration must be above 0"},
+    {R"("FirstDelay": 60)", R"("FirstDelay": -1)", "Boosts\\[Id 1\\]: FirstDelay must be 0 or more"},
+    {R"("RepeatInterval": 150)", R"("RepeatInterval": 0)", "Boosts\\[Id 1\\]: RepeatInterval must be above 0"},
+    {R"("Exp": 10 })", R"("Exp": -1 })", "Tasks\\[ID 1\\]: Exp must be 0 or more"},
+    {R"("CriminalCapacity", "BaseValue": 1 })", R"("CriminalCapacity", "BaseValue": 0 })",
+     "Units\\[Player\\]: CriminalCapacity must be 1 or more"},
+    {R"("ItemCapacity", "BaseValue": 3 })", R"("ItemCapacity", "BaseValue": 0 })",
+     "Units\\[Player\\]: ItemCapacity must be 1 or more"},
+    {R"("PlayerSpeed", "BaseValue": 1.5 })", R"("PlayerSpeed", "BaseValue": 0 })",
+     "Units\\[Player\\]: PlayerSpeed must be above 0"},
+    {R"("CollectRange", "BaseValue": 0.3 })", R"("CollectRange", "BaseValue": 0 })",
+     "Units\\[Player\\]: CollectRange must be above 0"},
+    {R"("Timer", "BaseValue": 8 })", R"("Timer", "BaseValue": 0 })", "Units\\[Prisoner2\\]: Timer must be above 0"},
+    {R"("Timer", "BaseValue": 12 })", R"("Timer", "BaseValue": 120.01 })",
+     "Units\\[Prisoner1\\]: Timer must be above 0 and at most 120, not 120.01"},
+    {R"("Soft", "BaseValue": 3 })", R"("Soft", "BaseValue": 0.99 })", "Units\\[Prisoner2\\]: Soft must be from 1 to"},
+    {R"("Soft", "BaseValue": 3 })", R"("Soft", "BaseValue": 100.01 })", "Units\\[Prisoner2\\]: Soft must be from 1"},
+    {R"("AIPolicemanSecurity", "ParamConfigs": [{ "ParamType": "Speed", "BaseValue": 1 })",
+     R"("AIPolicemanSecurity", "ParamConfigs": [{ "ParamType": "Speed", "BaseValue": 0 })",
+     "Units\\[AIPolicemanSecurity\\]: Speed must be above 0"},
+    {R"("Timer", "BaseValue": 180 })", R"("Timer", "BaseValue": 0 })",
+     "Units\\[AIPolicemanWarden\\]: Timer must be above 0"},
+    {R"("Capacity", "BaseValue": 3 })", R"("Capacity", "BaseValue": 0 })",
+     "Points\\[CellType2\\].Levels\\[Level 1\\]: Capacity must be 1 or more"},
+    {R"("PrisonerSpawnPoint", "Levels": [{ "Level": 1, "Params": [{ "ParamType": "Timer", "BaseValue": 0.8 })",
+     R"("PrisonerSpawnPoint", "Levels": [{ "Level": 1, "Params": [{ "ParamType": "Timer", "BaseValue": 0 })",
+     "Points\\[PrisonerSpawnPoint\\].Levels\\[Level 1\\]: Timer must be above 0"},
+    {R"("RewardTime", "BaseValue": 1.5)", R"("RewardTime", "BaseValue": 0)",
+     "Points\\[RewardPoint\\].Levels\\[Level 1\\]: RewardTime must be above 0"},
+    {R"("RewardCount", "BaseValue": 80)", R"("RewardCount", "BaseValue": 0)",
+     "Points\\[RewardPoint\\].Levels\\[Level 1\\]: RewardCount must be 1 or more"},
+    {R"("Level": 1, "Price": 150, "Value": 1 })", R"("Level": 1, "Price": 150, "Value": 0 })",
+     "the upgrade SecuritySpeed at level 1: Value must be above 0"},
+    {R"("Level": 4, "Value": 30 })", R"("Level": 4, "Value": 100 })",
+     "the upgrade Room1Speed at level 4: Value must be from 0 and below 100, not 100"},
+    {R"("Level": 1, "Price": 220, "Value": 0 }, { "Level": 2, "Value": 1 })",
+     R"("Level": 1, "Price": 220, "Value": 0 }, { "Level": 2, "Value": 1.01 })",
+     "the upgrade CashierRoom1 at level 2: Value must be from 0 to 1"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Ranges, ContentCheckBalanceTest, testing::ValuesIn(NUMBERS));
+
+/// A number of a template out of its range, and the whole template that is built to find it: a template that others
+/// start from leaves some of its fields to them.
+struct TemplateNumber
+{
+    std::string File;
+    std::string Built;
+    std::string Right;
+    std::string Wrong;
+    std::string Message;
+};
+
+void PrintTo(const TemplateNumber& number, std::ostream* stream)
+{
+    *stream << number.File << ": " << number.Wrong;
+}
+
+/// Only the rules of templates run on these, on the one template built alone.
+class ContentCheckTemplateTest : public testing::TestWithParam<TemplateNumber>
+{
+};
+
+TEST_P(ContentCheckTemplateTest, NamesTheObjectAndTheFieldOfANumberOutOfItsRange)
+{
+    const auto& [file, built, right, wrong, message] = GetParam();
+    Content content{{CELLBLOCK_CONTENT_DIR, CELLBLOCK_BAKED_DIR}};
+    std::string text = content.ReadFile(file);
+    ASSERT_THAT(text, testing::HasSubstr(right));
+    content.Override(file, text.replace(text.find(right), right.size(), wrong));
+
+    Engine engine(content);
+    Scene& scene = engine.GetScene();
+    RegisterGameComponents(scene.Types());
+    const SceneObject& root = scene.Build(content.Load<ObjectDef>(built), scene.Root());
+    const std::string builtFile = "templates/" + built + ".json";
+
+    EXPECT_THAT([&] { CheckTemplate(root, builtFile); },
+                testing::ThrowsMessage<ContentError>(testing::ContainsRegex("^" + builtFile + ": " + message)));
+}
+
+const std::string CAR_POINT = "templates/stations/car_point.json";
+const std::string LEVEL1 = "level/level1";
+
+const TemplateNumber TEMPLATE_NUMBERS[] = {
+    {"templates/stations/item.json", "stations/item", R"("CollectableItem": {)", R"("CollectableItem": { "_speed": 0,)",
+     "Item: _speed must be above 0, not 0"},
+    {"templates/stations/register.json", LEVEL1, R"("_maxSoft": 84)", R"("_maxSoft": 0)",
+     ".*/Register: _maxSoft must be 1 or more, not 0"},
+    {CAR_POINT, LEVEL1, R"("PoliceCarPoint": {)", R"("PoliceCarPoint": { "_pointTimer": 0,)",
+     ".*/Car1: _pointTimer must be above 0"},
+    {CAR_POINT, LEVEL1, R"("PoliceCarPoint": {)", R"("PoliceCarPoint": { "_startLevel": 0,)",
+     ".*/Car1: _startLevel must be 1 or more"},
+    {CAR_POINT, LEVEL1, R"("PoliceCarPoint": {)", R"("PoliceCarPoint": { "_minResAmount": 0,)",
+     ".*/Car1: _minResAmount must be 1 or more"},
+    {CAR_POINT, LEVEL1, R"("PoliceCarPoint": {)", R"("PoliceCarPoint": { "_minResAmount": 8,)",
+     ".*/Car1: _minResAmount must not be above _maxResAmount"},
+    {CAR_POINT, LEVEL1, R"("_moveDuration": 8)", R"("_moveDuration": 0)",
+     ".*/Car1/Crew/Car: _moveDuration must be above 0"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Ranges, ContentCheckTemplateTest, testing::ValuesIn(TEMPLATE_NUMBERS));
 
 } // namespace
 

@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/data/Content.h"
 #include "engine/navigation/Navigation.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/Scene.h"
 #include "game/core/GameSystem.h"
@@ -185,28 +186,79 @@ TEST_F(PlaythroughTest, TimeThatStandsStillIsSeen)
     EXPECT_THAT(warnings.Lines(), testing::Contains(testing::HasSubstr("time has stood still")));
 }
 
-TEST_F(PlaythroughTest, ARunWithoutAGoalFailsWhenNothingIsEarnedForFiveMinutes)
+struct Idleness
 {
-    // Hands off, nobody does the tutorial's work on a new game.
-    const PlaythroughReport idle = Play({.Style = {.LeavesWorkToStaff = true}, .MaxSeconds = 360});
-    EXPECT_FALSE(idle.Succeeded());
-    EXPECT_EQ(idle.Stalls, 1);
-    EXPECT_GT(idle.LongestIdleness, MAX_IDLENESS);
+    const char* Run;
+    bool IsHandsOff;
+    double RestartEvery;
+    bool DoSavesFail;
+    bool IsIdle;
+};
 
-    // Restarts begin the count anew, and one who plays earns.
-    const PlaythroughReport restarted =
-        Play({.Style = {.LeavesWorkToStaff = true}, .MaxSeconds = 360, .RestartEvery = 200});
-    EXPECT_TRUE(restarted.Succeeded());
-    EXPECT_LT(restarted.LongestIdleness, MAX_IDLENESS);
-    EXPECT_TRUE(Play({.MaxSeconds = 360}).Succeeded());
+TEST_F(PlaythroughTest, ARunFailsWhenTheSavedGameGainsNothingForFiveMinutesAcrossRestarts)
+{
+    const Idleness runs[] = {
+        // Hands off, nobody does the tutorial's work on a new game.
+        {"hands off", true, 0, false, true},
+        {"hands off, restarted every 200 s", true, 200, false, true},
+        // He earns in every game, and each restart loses it.
+        {"playing, restarted every 100 s, saves failing", false, 100, true, true},
+        {"playing, restarted every 100 s", false, 100, false, false},
+    };
+    for (const Idleness& run : runs)
+    {
+        SCOPED_TRACE(run.Run);
+        MemoryPreferences store;
+        if (run.DoSavesFail)
+            store.FailsFlushes = "the disk is full";
+        Playthrough playthrough(_content, store,
+                                {.Style = {.LeavesWorkToStaff = run.IsHandsOff},
+                                 .MaxSeconds = 360,
+                                 .FramesPerSecond = 20,
+                                 .RestartEvery = run.RestartEvery});
+        // The judge tells idleness once, and nothing else goes wrong in these runs.
+        const PlaythroughReport& report = playthrough.Run();
+        EXPECT_EQ(report.Stalls, run.IsIdle ? 1 : 0);
+        EXPECT_EQ(report.LongestIdleness > MAX_IDLENESS, run.IsIdle) << report.LongestIdleness;
+        if (!run.IsIdle)
+        {
+            EXPECT_TRUE(report.Succeeded());
+        }
+    }
 }
 
-TEST_F(PlaythroughTest, ARunThatTakesTooLongFails)
+TEST_F(PlaythroughTest, AnErrandThatComesToNothingAgainAndAgainIsAStall)
+{
+    // The staff desk no longer sees him come: he walks there for the tutorial's step, and its window never opens.
+    MemoryPreferences store;
+    Playthrough playthrough(_content, store, {.MaxSeconds = 240, .FramesPerSecond = 20});
+    const Warnings warnings(playthrough.GetGame());
+    SceneObject* zone = playthrough.GetGame().GetEngine().GetScene().Root().Find("Game/Level1/Room1/StaffHiring/Zone");
+    ASSERT_TRUE(zone);
+    for (Collider* collider : zone->GetComponentsInChildren<Collider>(Search::WithInactive))
+        collider->SetEnabled(!collider->IsTrigger());
+
+    EXPECT_FALSE(playthrough.Run().Succeeded());
+    EXPECT_THAT(warnings.Lines(), testing::Contains(testing::HasSubstr(
+                                      "StaffHiring/Zone to upgrade 5 times in a row, and nothing has come of it")));
+}
+
+TEST_F(PlaythroughTest, ARunThatTakesTooLongFailsWithItsStartCounted)
 {
     const PlaythroughReport report = Play({.Goal = PlayGoal::Tutorial, .MaxSeconds = 1200, .MaxWallSeconds = 0.2});
     EXPECT_FALSE(report.Reached);
     EXPECT_EQ(report.Stalls, 1);
     EXPECT_LT(report.GameSeconds, 1200);
+
+    // A run that began a minute before its game was loaded has used its minute up before it plays.
+    using namespace std::chrono_literals;
+    const PlaythroughReport late = Play({.Goal = PlayGoal::Tutorial,
+                                         .MaxSeconds = 1200,
+                                         .MaxWallSeconds = 60,
+                                         .StartedAt = std::chrono::steady_clock::now() - 60s});
+    EXPECT_FALSE(late.Reached);
+    EXPECT_EQ(late.Stalls, 1);
+    EXPECT_EQ(late.GameSeconds, 0);
 }
 
 /// Ten times the speed at 15 frames a second: a stride of a whole unit.

@@ -1,5 +1,7 @@
 #include "game/composition/check/BalanceRules.h"
 
+#include "game/composition/check/Ranges.h"
+
 #include "engine/base/Names.h"
 #include "engine/data/ContentError.h"
 #include "game/core/balance/BalanceConfig.h"
@@ -7,6 +9,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <optional>
+#include <span>
 
 namespace cellblock
 {
@@ -16,12 +20,35 @@ namespace
 
 using enum GameParamType;
 
+/// A parameter of rows that list parameters, by its type; of one kind of unit only, where that is set.
+struct ParamBound
+{
+    GameParamType Type;
+    Range Within;
+    std::string_view Why;
+    std::optional<UnitType> OfUnit;
+};
+
+/// The seconds that a prisoner holds his cell, which the first tasks wait for with nothing else to earn from; with
+/// the walks in between, more would miss the pace's longest lull of 150 s.
+constexpr float MAX_PRISONER_TIME = 120;
+
+/// Pieces of money that a prisoner leaves on the register's pile, each of them drawn and flown to the player.
+constexpr float MAX_PRISONER_PIECES = 100;
+
+/// The camera's field of view, in degrees: narrower and a station fills the screen, wider and the room bends.
+constexpr float MIN_FIELD_OF_VIEW = 10;
+constexpr float MAX_FIELD_OF_VIEW = 120;
+
+/// A boost's factor: 1 changes nothing, and the officer walks at up to 2.2 times 3 with the speed boost, where his
+/// strides at long frames are already longer than a room's furniture is wide.
+constexpr float MAX_BOOST = 3;
+
 /// A price is paid in about this many instalments, times SpendMoneyValue.
 constexpr float INSTALMENT_SHARE = 0.02f;
 constexpr float MIN_CONVICT_TIME = 7;
 constexpr float MIN_VIP_TIME = 8;
 constexpr float MIN_ITEM_CAPACITY = 3;
-constexpr float MAX_POP_UP_DELAY = 3;
 
 float BaseValue(const UnitConfig& unit, GameParamType type)
 {
@@ -29,15 +56,221 @@ float BaseValue(const UnitConfig& unit, GameParamType type)
     return param == unit.ParamConfigs.end() ? 0 : param->BaseValue;
 }
 
+using B = BalanceConfig;
+
+const Bound<BalanceConfig> CONSTANTS[] = {
+    {"CollectDelay", FieldOf<&B::CollectDelay>, Above(0), "the first wait between instalments and between items moved"},
+    {"DecreaseCollectDelayK", FieldOf<&B::DecreaseCollectDelayK>, From(0, 1),
+     "each wait between instalments is the last one times this, down to MinCollectDelay; above 1 they grow"},
+    {"MinCollectDelay", FieldOf<&B::MinCollectDelay>, Above(0), "or the instalments come faster than the frames"},
+    {"YRotation", FieldOf<&B::YRotation>, From(0, 0), "as scripted moves assume a camera that looks along z"},
+    {"SpawnResourceDelay", FieldOf<&B::SpawnResourceDelay>, Above(0), "a generator waits this long between items"},
+    {"TimeBeforeSpend", FieldOf<&B::TimeBeforeSpend>, From(0)},
+    {"SpendMoneyValue", FieldOf<&B::SpendMoneyValue>, Above(0), "an instalment's size"},
+    {"CollectItemDelay", FieldOf<&B::CollectItemDelay>, Above(0), "a generator's timer for each item taken"},
+    {"UseSpendMoneyValueAfter", FieldOf<&B::UseSpendMoneyValueAfter>, From(0)},
+    {"SoftValue", FieldOf<&B::SoftValue>, Above(0), "or a prisoner pays nothing"},
+    {"CollectMoneyDelay", FieldOf<&B::CollectMoneyDelay>, Above(0), "the wait between the pieces of a pile"},
+    {"SpawnSoftValue", FieldOf<&B::SpawnSoftValue>, From(1, MAX_PRISONER_PIECES), "the pieces a queue place pays"},
+    {"MainWindowOfferDuration", FieldOf<&B::MainWindowOfferDuration>, Above(0), "an offer's timer"},
+    {"DelayBetweenOffers", FieldOf<&B::DelayBetweenOffers>, Above(0), "a boost offer's timer"},
+    {"PrisonerSeatTime", FieldOf<&B::PrisonerSeatTime>, Above(0), "the time that the upgrade window shortens"},
+    {"PrisonerSpeedK", FieldOf<&B::PrisonerSpeedK>, Above(0, 2),
+     "a follower walks at his leader's speed times this, and must keep up without running him down"},
+    {"StayPointCount", FieldOf<&B::StayPointCount>, From(1),
+     "the queue places of a register, which the tutorial fills"},
+    {"StayPointCountExpand", FieldOf<&B::StayPointCountExpand>, From(1), "the queue places of the expanded room"},
+    {"LivingDelay", FieldOf<&B::LivingDelay>, From(0)},
+    {"ChangeVisualDelay", FieldOf<&B::ChangeVisualDelay>, From(0)},
+    {"AggressiveProgress", FieldOf<&B::AggressiveProgress>, Above(0), "the timer after which a prisoner turns angry"},
+    {"CanBeAggressiveAfter", FieldOf<&B::CanBeAggressiveAfter>, From(0)},
+    {"TimeBeetwinMovement", FieldOf<&B::TimeBeetwinMovement>, Above(0), "a looped timer"},
+    {"TutorialAggressiveProgress", FieldOf<&B::TutorialAggressiveProgress>, Above(0), "a timer"},
+    {"CaseTimer", FieldOf<&B::CaseTimer>, Above(0), "a timer"},
+    {"UpgradeCapacityTimer", FieldOf<&B::UpgradeCapacityTimer>, From(0, 3), "or it hides the arrows of a later step"},
+    {"MoneyCountBeforBuyCop", FieldOf<&B::MoneyCountBeforBuyCop>, From(0)},
+    {"TutorialVipSoft", FieldOf<&B::TutorialVipSoft>, From(1, MAX_PRISONER_PIECES), "the pieces the first VIP pays"},
+};
+
+const Bound<CameraMoveConfig> CAMERA_MOVES[] = {
+    {"CameraMoveTime", FieldOf<&CameraMoveConfig::CameraMoveTime>, Above(0), "the camera's flight"},
+    {"CameraFOV", FieldOf<&CameraMoveConfig::CameraFOV>, From(MIN_FIELD_OF_VIEW, MAX_FIELD_OF_VIEW), "in degrees"},
+};
+
+const Bound<SWATMissionSettings> MISSIONS[] = {
+    {"MissionInterval", FieldOf<&SWATMissionSettings::MissionInterval>, Above(0), "the timer before a mission"},
+    {"MissionTime", FieldOf<&SWATMissionSettings::MissionTime>, Above(0), "a mission's timer"},
+    {"MinResourceAmount", FieldOf<&SWATMissionSettings::MinResourceAmount>, From(1), "a mission asks for something"},
+    {"MaxResourceAmount", FieldOf<&SWATMissionSettings::MaxResourceAmount>, From(1), "a mission asks for something"},
+    {"MinRewardAmount", FieldOf<&SWATMissionSettings::MinRewardAmount>, From(0)},
+    {"MaxRewardAmount", FieldOf<&SWATMissionSettings::MaxRewardAmount>, From(0)},
+};
+
+const Bound<InterRepeatConfig> INTERSTITIALS[] = {
+    {"FirstInterDelay", FieldOf<&InterRepeatConfig::FirstInterDelay>, Above(0), "a looped timer"},
+    {"InteractTimeout", FieldOf<&InterRepeatConfig::InteractTimeout>, From(0)},
+    {"AFKTimeout", FieldOf<&InterRepeatConfig::AFKTimeout>, Above(0), "a looped timer"},
+};
+
+const Bound<RewardCaseConfig> REWARD_CASES[] = {
+    {"SpawnChance", FieldOf<&RewardCaseConfig::SpawnChance>, From(0, 100), "in percent"},
+    {"Cooldown", FieldOf<&RewardCaseConfig::Cooldown>, Above(0), "the wait between cases"},
+    {"RewardAmount", FieldOf<&RewardCaseConfig::RewardAmount>, From(0)},
+    {"AdMultiplier", FieldOf<&RewardCaseConfig::AdMultiplier>, From(1)},
+    {"Lifetime", FieldOf<&RewardCaseConfig::Lifetime>, Above(0), "or a case is gone before he can reach it"},
+};
+
+const Bound<ElitePrisonersConfig> ELITE_PRISONERS[] = {
+    {"SpawnInterval", FieldOf<&ElitePrisonersConfig::SpawnInterval>, Above(0), "a looped timer"},
+};
+
+const Bound<AggressivePrisoners> AGGRESSION[] = {
+    {"Room2", FieldOf<&AggressivePrisoners::Room2>, From(0)},
+    {"Room3", FieldOf<&AggressivePrisoners::Room3>, From(0)},
+    {"ExpandRoom1", FieldOf<&AggressivePrisoners::ExpandRoom1>, From(0)},
+};
+
+const Bound<DelayServeIndicator> SERVE_INDICATOR[] = {
+    {"Delay", FieldOf<&DelayServeIndicator::Delay>, Above(0), "a looped timer"},
+};
+
+const Bound<BoostConfig> BOOSTS[] = {
+    {"K", FieldOf<&BoostConfig::K>, From(1, MAX_BOOST), "the factor"},
+    {"Duration", FieldOf<&BoostConfig::Duration>, Above(0), "how long it lasts"},
+    {"FirstDelay", FieldOf<&BoostConfig::FirstDelay>, From(0)},
+    {"RepeatInterval", FieldOf<&BoostConfig::RepeatInterval>, Above(0), "the wait between offers"},
+};
+
+const Bound<TaskConfig> TASKS[] = {
+    {"Exp", FieldOf<&TaskConfig::Exp>, From(0)},
+};
+
+/// The first that fits a row is its range.
+const ParamBound UNIT_PARAMS[] = {
+    {Speed, Above(0), "his walking speed"},
+    {Timer, Above(0), "how long a warden stays", UnitType::AIPolicemanWarden},
+    {Timer, Above(0, MAX_PRISONER_TIME), "how long he holds a cell"},
+    {Soft, From(1, MAX_PRISONER_PIECES), "the pieces of money he pays"},
+    {CriminalCapacity, From(1), "the prisoners the officer leads"},
+    {ItemCapacity, From(1), "the items the officer carries"},
+    {PlayerSpeed, Above(0), "the officer's speed"},
+    {CollectRange, Above(0), "the reach of the officer's hands"},
+};
+
+const ParamBound POINT_PARAMS[] = {
+    {Capacity, From(1), "the places of a station"},
+    {Timer, Above(0), "a station's timer"},
+    {RewardTime, Above(0), "a looped timer"},
+    {RewardCount, From(1), "what the safe holds when it is full"},
+};
+
+const ParamBound UPGRADE_VALUES[] = {
+    {SecuritySpeed, Above(0), "a speed"},
+    {ClerkSpeed, Above(0), "a speed"},
+    {AssistantSpeed, Above(0), "a speed"},
+    {PoliceRoom4Speed, Above(0), "a speed"},
+    {PlayerSpeed, Above(0), "a speed"},
+    {CollectRange, Above(0), "a reach"},
+    {SecurityCapacity, From(1), "a capacity"},
+    {CriminalCapacity, From(1), "a capacity"},
+    {ItemCapacity, From(1), "a capacity"},
+    {SecurityCount, From(0), "a count"},
+    {ClerkCount, From(0), "a count"},
+    {AssistantCount, From(0), "a count"},
+    {PoliceRoom4Count, From(0), "a count"},
+    {CashierRoom1, From(0, 1), "a cashier, hired or not"},
+    {CashierRoom2, From(0, 1), "a cashier, hired or not"},
+    {CashierRoom3, From(0, 1), "a cashier, hired or not"},
+    {CashierRoom4, From(0, 1), "a cashier, hired or not"},
+    {Room1Speed, FromBelow(0, 100), "the percent that a prisoner's time is shortened by"},
+    {Room1Income, From(1), "a factor of income"},
+    {Room2Income, From(1), "a factor of income"},
+    {Room3Income, From(1), "a factor of income"},
+    {Room4Income, From(1), "a factor of income"},
+};
+
+/// A row's numbers; the constants, which are rows of their own, are each named alone.
+template <class Row>
+void ExpectWithin(const Row& row, std::span<const Bound<Row>> bounds, std::string_view place)
+{
+    for (const Bound<Row>& bound : bounds)
+    {
+        if (const float value = bound.Value(row); !bound.Within.Holds(value))
+            ExpectOfBalance(false, place.empty() ? bound.Field : place,
+                            OutOfRange(place.empty() ? "" : bound.Field, bound.Within, value, bound.Why));
+    }
+}
+
+void ExpectWithin(std::span<const ParamConfig> params, std::span<const ParamBound> bounds, std::string_view place,
+                  std::optional<UnitType> unit = std::nullopt)
+{
+    for (const ParamConfig& param : params)
+    {
+        const auto fits = [&](const ParamBound& bound) {
+            return bound.Type == param.ParamType && (!bound.OfUnit || bound.OfUnit == unit);
+        };
+        const auto bound = std::ranges::find_if(bounds, fits);
+        if (bound != bounds.end() && !bound->Within.Holds(param.BaseValue))
+            ExpectOfBalance(false, place,
+                            OutOfRange(EnumName(param.ParamType), bound->Within, param.BaseValue, bound->Why));
+    }
+}
+
+void CheckRanges(const BalanceConfig& balance)
+{
+    ExpectWithin<BalanceConfig>(balance, CONSTANTS, {});
+    ExpectWithin<CameraMoveConfig>(balance.CameraMoveConfig, CAMERA_MOVES, "CameraMoveConfig");
+    ExpectWithin<CameraMoveConfig>(balance.TutorialCameraMoveConfig, CAMERA_MOVES, "TutorialCameraMoveConfig");
+    ExpectWithin<SWATMissionSettings>(balance.SwatMissionSettings, MISSIONS, "SwatMissionSettings");
+    ExpectWithin<InterRepeatConfig>(balance.InterstitialRepeatConfig, INTERSTITIALS, "InterstitialRepeatConfig");
+    ExpectWithin<RewardCaseConfig>(balance.RewardCaseConfig, REWARD_CASES, "RewardCaseConfig");
+    ExpectWithin<ElitePrisonersConfig>(balance.ElitePrisoners, ELITE_PRISONERS, "ElitePrisoners");
+    ExpectWithin<AggressivePrisoners>(balance.AggressivePrisoners, AGGRESSION, "AggressivePrisoners");
+    ExpectWithin<DelayServeIndicator>(balance.DelayServeIndicator, SERVE_INDICATOR, "DelayServeIndicator");
+
+    const SWATMissionSettings& missions = balance.SwatMissionSettings;
+    ExpectOfBalance(missions.MinResourceAmount <= missions.MaxResourceAmount, "SwatMissionSettings",
+                    "MinResourceAmount must not be above MaxResourceAmount");
+    ExpectOfBalance(missions.MinRewardAmount <= missions.MaxRewardAmount, "SwatMissionSettings",
+                    "MinRewardAmount must not be above MaxRewardAmount");
+
+    for (const BoostConfig& boost : balance.Boosts)
+        ExpectWithin<BoostConfig>(boost, BOOSTS, fmt::format("Boosts[Id {}]", boost.Id));
+    for (const TaskConfig& task : balance.Tasks)
+        ExpectWithin<TaskConfig>(task, TASKS, fmt::format("Tasks[ID {}]", task.ID));
+    for (const UnitConfig& unit : balance.Units)
+    {
+        const std::string_view name = unit.Skin == UnitSkinType::None ? EnumName(unit.UnitType) : EnumName(unit.Skin);
+        ExpectWithin(unit.ParamConfigs, UNIT_PARAMS, fmt::format("Units[{}]", name), unit.UnitType);
+    }
+    for (const BasePointConfig& point : balance.Points)
+    {
+        for (const PointLevelConfig& level : point.Levels)
+            ExpectWithin(level.Params, POINT_PARAMS,
+                         fmt::format("Points[{}].Levels[Level {}]", EnumName(point.Type), level.Level));
+    }
+    for (const auto* upgrades : {&balance.UpgradePlayerParamConfig, &balance.UpgradePoliceParamConfig})
+    {
+        for (const UpgradeParamConfig& upgrade : *upgrades)
+        {
+            const auto bound = std::ranges::find(UPGRADE_VALUES, upgrade.Type, &ParamBound::Type);
+            if (bound == std::end(UPGRADE_VALUES))
+                continue;
+            for (const ParamValueConfig& level : upgrade.ParamValueConfigs)
+            {
+                if (!bound->Within.Holds(level.Value))
+                    ExpectOfBalance(false,
+                                    fmt::format("the upgrade {} at level {}", EnumName(upgrade.Type), level.Level),
+                                    OutOfRange("Value", bound->Within, level.Value, bound->Why));
+            }
+        }
+    }
+}
+
 void CheckConstants(const BalanceConfig& balance)
 {
     ExpectOfBalance(balance.UseSpendMoneyValueAfter * balance.SpendMoneyValue * INSTALMENT_SHARE >= 1,
                     "SpendMoneyValue", "with this UseSpendMoneyValueAfter, an instalment rounds to 0");
-    ExpectOfBalance(balance.YRotation == 0, "YRotation",
-                    "must be 0, as scripted moves assume a camera that looks along z");
-    ExpectOfBalance(balance.UpgradeCapacityTimer <= MAX_POP_UP_DELAY, "UpgradeCapacityTimer",
-                    "must be 3 at most, or it hides the arrows of a later step");
-    ExpectOfBalance(balance.SoftValue > 0, "SoftValue", "must be above 0, or a prisoner pays nothing");
 }
 
 // A price below 0 would pay the player for buying.
@@ -172,6 +405,7 @@ void CheckRanks(const BalanceConfig& balance)
 
 void CheckBalance(const BalanceConfig& balance)
 {
+    CheckRanges(balance);
     CheckConstants(balance);
     CheckPrices(balance);
     CheckUnits(balance);

@@ -35,6 +35,10 @@ public:
     const std::vector<RequireItem>& Order() const { return _requiredResources; }
     std::vector<GameParamType> RequiredResources() const;
 
+    /// How many items an order asks for, at least and at most.
+    int MinResAmount() const { return _minResAmount; }
+    int MaxResAmount() const { return _maxResAmount; }
+
     /// Lets a player who is in the zone hand something over, unless he has only just done so.
     void CheckSpendResource();
 

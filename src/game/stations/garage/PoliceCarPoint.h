@@ -25,6 +25,9 @@ public:
     Event<PoliceCarPoint&> CycleComplete;
 
     bool HasOrder() const { return _hasOrder; }
+
+    /// Seconds that the car is away with an order.
+    float PointTimer() const { return _pointTimer; }
     bool AwaitClerk() const { return _awaitClerk; }
     void SetAwaitClerk(bool awaited) { _awaitClerk = awaited; }
     AICarPoliceman& Cop() const { return *_cop; }

@@ -60,6 +60,9 @@ public:
     bool BlockDetect() const { return _blockDetect; }
     int Reward() const { return _reward; }
 
+    /// How fast it flies to where it is going.
+    float Speed() const { return _speed; }
+
     /// Its height in a stack.
     float YScale() const { return _yScale; }
 
