@@ -39,6 +39,15 @@ void MessageUI::Reinitialize(SceneObject& parent, std::string_view text)
                         .OnComplete({this, &MessageUI::OnCompleted});
 }
 
+void MessageUI::Stay(float y)
+{
+    constexpr float STAYING_SCALE = 0.6f;
+    _visibleTween.Kill();
+    _moveTween.Kill();
+    Object().SetLocalScale(Vec3(STAYING_SCALE));
+    UiRect().SetAnchoredPosition({0, y});
+}
+
 void MessageUI::Hide()
 {
     if (_animation)
