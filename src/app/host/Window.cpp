@@ -5,6 +5,8 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include <csignal>
+#include <cstdlib>
 #include <stdexcept>
 
 namespace cellblock
@@ -38,6 +40,14 @@ bool HasDisplay()
     return SDL_getenv("SDL_VIDEODRIVER") || (driver != "offscreen" && driver != "dummy");
 }
 
+/// Set when the terminal that started the game has gone.
+volatile std::sig_atomic_t hasHungUp = 0;
+
+void OnHangUp(int)
+{
+    hasHungUp = 1;
+}
+
 /// From shares of the window, measured from its top left corner.
 PointerEvent ToPointer(PointerPhase phase, Vec2 share, Engine& engine)
 {
@@ -60,6 +70,9 @@ Window::Window(const char* title, const std::optional<glm::ivec2>& size) : Windo
     SDL_SetWindowMinimumSize(_window, MIN_SIZE.x, MIN_SIZE.y);
     SDL_GL_SetSwapInterval(0);
     SDL_StopTextInput();
+
+    // SDL turns SIGINT and SIGTERM into a close of the window; a hang-up is one too.
+    std::signal(SIGHUP, OnHangUp);
 }
 
 Window::Window(Offscreen) : Window()
@@ -110,6 +123,8 @@ bool Window::IsMinimized() const
 
 bool Window::Pump(Engine& engine)
 {
+    if (hasHungUp)
+        return false;
     for (SDL_Event event; SDL_PollEvent(&event);)
     {
         switch (event.type)
@@ -145,6 +160,16 @@ bool Window::Pump(Engine& engine)
     }
     engine.GetScreen().Size = PixelSize();
     return true;
+}
+
+void Window::ShowMessage(const std::string& message)
+{
+    const auto isSet = [](const char* variable) {
+        const char* value = std::getenv(variable);
+        return value && *value;
+    };
+    if (isSet("DISPLAY") || isSet("WAYLAND_DISPLAY"))
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Cellblock", message.c_str(), nullptr);
 }
 
 void Window::Swap()
