@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <stdexcept>
@@ -46,6 +47,28 @@ volatile std::sig_atomic_t hasHungUp = 0;
 void OnHangUp(int)
 {
     hasHungUp = 1;
+}
+
+/// The box shows each line whole, however wide, so a long message is broken between its words.
+std::string BrokenIntoLines(const std::string& message)
+{
+    constexpr std::size_t LINE_LENGTH = 60;
+    std::string text;
+    std::size_t lineStart = 0;
+    for (std::size_t start = 0; start < message.size();)
+    {
+        const std::size_t end = std::min(message.find(' ', start), message.size());
+        if (start > lineStart && end - lineStart > LINE_LENGTH)
+        {
+            text.back() = '\n';
+            lineStart = start;
+        }
+        text.append(message, start, end - start);
+        if (end < message.size())
+            text += ' ';
+        start = end + 1;
+    }
+    return text;
 }
 
 /// From shares of the window, measured from its top left corner.
@@ -169,7 +192,7 @@ void Window::ShowMessage(const std::string& message)
         return value && *value;
     };
     if (isSet("DISPLAY") || isSet("WAYLAND_DISPLAY"))
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Cellblock", message.c_str(), nullptr);
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Cellblock", BrokenIntoLines(message).c_str(), nullptr);
 }
 
 void Window::Swap()

@@ -41,10 +41,8 @@ void MessageUI::Reinitialize(SceneObject& parent, std::string_view text)
 
 void MessageUI::Stay(float y)
 {
-    constexpr float STAYING_SCALE = 0.6f;
     _visibleTween.Kill();
     _moveTween.Kill();
-    Object().SetLocalScale(Vec3(STAYING_SCALE));
     UiRect().SetAnchoredPosition({0, y});
 }
 
