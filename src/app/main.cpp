@@ -92,9 +92,7 @@ try
     app.add_flag("--version", isVersionAsked, "Say which version this is");
     app.add_option("--data-dir", options.DataFolder, "Where the game is saved, in place of ~/.local/share/cellblock")
         ->check(commandline::IsPath());
-    app.add_option("--content", options.ContentFolder, "Another content folder")
-        ->check(commandline::IsPath())
-        ->check(commandline::IsContentFolder());
+    app.add_option("--content", options.ContentFolder, "Another content folder")->check(commandline::IsContentFolder());
     app.add_option("--size", options.Size, "The window's size, WxH")->check([](const std::string& text) {
         try
         {

@@ -186,11 +186,8 @@ try
     app.add_flag("--sighted", play.Style.IsSighted, "Know the world only by what is drawn, not by its colliders");
     app.add_option("--data-dir", play.DataFolder, "Load and save the game there, not in memory")
         ->check(commandline::IsPath());
-    app.add_option("--content", options.ContentFolder, "The content folder")
-        ->check(commandline::IsPath())
-        ->check(commandline::IsContentFolder());
+    app.add_option("--content", options.ContentFolder, "The content folder")->check(commandline::IsContentFolder());
     app.add_option("--shots", options.ShotsFolder, "Save a picture there at each tutorial step, task, window and stall")
-        ->check(commandline::IsPath())
         ->check(commandline::IsFolderToWrite());
     app.add_flag("--verbose", options.IsVerbose, "Print what he does");
     if (const std::optional<int> status = commandline::Parse(app, argc, argv))

@@ -65,15 +65,24 @@ glm::ivec2 ParseSize(const std::string& text)
 namespace commandline
 {
 
+namespace
+{
+
+/// An empty path would silently mean the default.
+constexpr std::string_view EMPTY_PATH = "an empty path is no folder";
+
+} // namespace
+
 CLI::Validator IsPath()
 {
-    return {[](const std::string& text) { return text.empty() ? std::string("an empty path is no folder") : ""; },
-            "a path"};
+    return {[](const std::string& text) { return text.empty() ? std::string(EMPTY_PATH) : ""; }, "a path"};
 }
 
 CLI::Validator IsContentFolder()
 {
     return {[](const std::string& folder) {
+                if (folder.empty())
+                    return std::string(EMPTY_PATH);
                 std::error_code absent;
                 return fs::is_directory(folder, absent)
                            ? std::string()
@@ -85,12 +94,14 @@ CLI::Validator IsContentFolder()
 CLI::Validator IsFolderToWrite()
 {
     return {[](const std::string& folder) {
+                if (folder.empty())
+                    return std::string(EMPTY_PATH);
                 std::error_code problem;
                 fs::create_directories(folder, problem);
                 if (!problem && fs::is_directory(folder, problem))
                     return std::string();
-                return fmt::format("the folder {} cannot be made: {}", fs::absolute(folder, problem).string(),
-                                   problem ? problem.message() : "something else stands there");
+                const std::string reason = problem ? problem.message() : "something else stands there";
+                return fmt::format("the folder {} cannot be made: {}", fs::absolute(folder, problem).string(), reason);
             },
             "a folder"};
 }

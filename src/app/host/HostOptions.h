@@ -26,7 +26,7 @@ constexpr int USAGE_ERROR = 2;
 namespace commandline
 {
 
-/// A path that is not empty: an empty one would silently mean the default.
+/// A path that is not empty: an empty one would silently mean the default. The folders below are never empty either.
 CLI::Validator IsPath();
 
 /// A content folder that is there.
