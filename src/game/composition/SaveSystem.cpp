@@ -208,6 +208,7 @@ std::optional<Snapshot> SaveSystem::ReadNewestUsable()
         const std::optional<std::string> saved = SavedText();
         std::optional<Snapshot> snapshot;
         std::string problem;
+        bool isDamaged = false;
         try
         {
             if (saved)
@@ -216,11 +217,11 @@ std::optional<Snapshot> SaveSystem::ReadNewestUsable()
         catch (const std::exception& failure)
         {
             problem = failure.what();
+            isDamaged = true;
         }
         if (snapshot && IsWorthKeeping(*snapshot))
             return snapshot;
 
-        const bool isDamaged = !problem.empty();
         if (!isDamaged && !IsAnyOlderWorthKeeping())
         {
             if (snapshot)
