@@ -5,6 +5,7 @@
 #include "engine/data/Content.h"
 #include "engine/render/Renderer.h"
 #include "game/composition/Game.h"
+#include "game/composition/SaveSystem.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -17,9 +18,6 @@ namespace
 {
 
 constexpr int FRAME_RATE = 60;
-
-/// A usage error ends the program with this status, as is the custom on the desktop.
-constexpr int USAGE_ERROR = 2;
 
 struct Options
 {
@@ -54,7 +52,17 @@ void RunFrames(Game& game, Window& window, Renderer& renderer)
     game.SaveNow();
 }
 
-void Play(const Options& options)
+/// Stops the game with a message for the player, who may have started it from the desktop: on standard error, and in a
+/// message box where there is a display.
+int Refuse(const std::string& message)
+{
+    fmt::print(stderr, "cellblock: {}\n", message);
+    Window::ShowMessage(message);
+    return EXIT_FAILURE;
+}
+
+/// What the player must hear once the window has gone: that the last moments could not be saved.
+std::optional<std::string> Play(const Options& options)
 {
     const auto size = options.Size.empty() ? std::nullopt : std::optional(ParseSize(options.Size));
     const auto dataFolder = std::filesystem::absolute(
@@ -70,6 +78,7 @@ void Play(const Options& options)
     Game game(content, desktop.Lend(renderer.DeviceName()),
               {.Setup = setup, .DevBuild = options.Dev, .PrintFrom = printFrom, .DataFolder = dataFolder});
     RunFrames(game, window, renderer);
+    return game.Get<SaveSystem>().UnsavedWarning();
 }
 
 } // namespace
@@ -78,14 +87,12 @@ int main(int argc, char** argv)
 try
 {
     Options options;
+    bool isVersionAsked = false;
     CLI::App app("Cellblock: run a police station and its prison. Drag anywhere to walk.", "cellblock");
-    app.set_version_flag("--version", "Cellblock " CELLBLOCK_VERSION);
-    app.add_option("--data-dir", options.DataFolder, "Where the game is saved, in place of ~/.local/share/cellblock");
-    app.add_option("--content", options.ContentFolder, "Another content folder")->check([](const std::string& folder) {
-        return std::filesystem::is_directory(folder)
-                   ? std::string()
-                   : fmt::format("there is no content folder {}", std::filesystem::absolute(folder).string());
-    });
+    app.add_flag("--version", isVersionAsked, "Say which version this is");
+    app.add_option("--data-dir", options.DataFolder, "Where the game is saved, in place of ~/.local/share/cellblock")
+        ->check(commandline::IsPath());
+    app.add_option("--content", options.ContentFolder, "Another content folder")->check(commandline::IsContentFolder());
     app.add_option("--size", options.Size, "The window's size, WxH")->check([](const std::string& text) {
         try
         {
@@ -98,29 +105,21 @@ try
         }
     });
     app.add_flag("--dev", options.Dev, "A developer's build: cheats, and the whole log");
-    try
+    if (const std::optional<int> status = commandline::Parse(app, argc, argv))
+        return *status;
+    if (isVersionAsked)
     {
-        app.parse(argc, argv);
-    }
-    catch (const CLI::CallForHelp& request)
-    {
-        return app.exit(request);
-    }
-    catch (const CLI::CallForVersion& request)
-    {
-        return app.exit(request);
-    }
-    catch (const CLI::ParseError& error)
-    {
-        fmt::print(stderr, "cellblock: {}\n{}", error.what(), CLI::Formatter().make_usage(&app, "cellblock"));
-        return USAGE_ERROR;
+        if (argc > 2)
+            return commandline::UsageError(app, "--version takes nothing else");
+        fmt::print("Cellblock " CELLBLOCK_VERSION "\n");
+        return EXIT_SUCCESS;
     }
 
-    Play(options);
+    if (const std::optional<std::string> warning = Play(options))
+        return Refuse(*warning);
     return EXIT_SUCCESS;
 }
 catch (const std::exception& error)
 {
-    fmt::print(stderr, "cellblock: {}\n", error.what());
-    return EXIT_FAILURE;
+    return Refuse(error.what());
 }

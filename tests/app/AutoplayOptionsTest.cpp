@@ -49,6 +49,8 @@ TEST(AutoplayOptionsTest, WhatNoRunCanUseIsAUsageError)
         "--time-scale 11",
         "--restart-every nan",
         "--restart-every 0",
+        "--restart-every 0.0000000000001",
+        "--restart-every 0.99",
         "--fps 4",
         "--fps inf",
         "--wall-minutes 0",
@@ -58,6 +60,14 @@ TEST(AutoplayOptionsTest, WhatNoRunCanUseIsAUsageError)
         "--seed 1.5",
         "--until nowhere",
         "--minutes 5x",
+        "--monkey=0",
+        "--hands-off=2",
+        "--sighted=yes",
+        "--content /nonexistent",
+        "--content ''",
+        "--data-dir ''",
+        "--shots ''",
+        "--shots /proc/self/status/pictures",
     };
     for (const char* options : refused)
     {
@@ -72,8 +82,8 @@ TEST(AutoplayOptionsTest, WhatNoRunCanUseIsAUsageError)
 
 TEST(AutoplayOptionsTest, TheLargestSeedAndTheEdgesOfTheRangesAreTaken)
 {
-    const Outcome outcome =
-        RunAutoplay("--seed 18446744073709551615 --minutes 0.01 --fps 1000 --time-scale 10 --wall-minutes 5");
+    const Outcome outcome = RunAutoplay(
+        "--seed 18446744073709551615 --minutes 0.01 --fps 1000 --time-scale 10 --wall-minutes 5 --restart-every 1");
     EXPECT_EQ(outcome.Status, 0) << outcome.Output;
     EXPECT_THAT(outcome.Output, testing::HasSubstr(R"("reached":true)"));
 }

@@ -1,9 +1,11 @@
+#include "engine/device/FileHandle.h"
 #include "support/TemporaryFolder.h"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <csignal>
+#include <fcntl.h>
 #include <fstream>
 #include <optional>
 #include <regex>
@@ -44,10 +46,15 @@ public:
         return WIFEXITED(_status) ? WEXITSTATUS(_status) : -1;
     }
 
-    int Stop()
+    void Signal(int signal)
     {
         if (_id != 0)
-            kill(_id, SIGTERM);
+            kill(_id, signal);
+    }
+
+    int Stop(int signal = SIGTERM)
+    {
+        Signal(signal);
         return Wait();
     }
 
@@ -86,8 +93,34 @@ protected:
         return text.str();
     }
 
+    /// Starts an X server of the test's own, and gives the DISPLAY setting for it.
+    std::string StartDisplay()
+    {
+        _server.emplace(
+            fmt::format("Xvfb -displayfd 1 -screen 0 360x780x24 -fbdir '{0}' >'{0}/display'", _folder.string()));
+        if (!Eventually([this] { return Read("display").ends_with('\n'); }))
+            throw std::runtime_error("Xvfb does not start");
+        return fmt::format("DISPLAY=:{}", std::stoi(Read("display")));
+    }
+
+    /// Waits for a message box of the game, and closes it with its button. Its title is no plain text, which
+    /// xdotool's search by name cannot read, so each window's name is asked for. The game's own window has the same
+    /// name: call it once that has gone.
+    bool CloseMessageBox(const std::string& display) const
+    {
+        std::ofstream(_folder / "close-box") << "for window in $(xdotool search --class ''); do\n"
+                                                "  [ \"$(xdotool getwindowname \"$window\")\" = Cellblock ] && exec "
+                                                "xdotool windowfocus \"$window\" key Return\n"
+                                                "done\n"
+                                                "exit 1\n";
+        return Eventually([&] {
+            return Process(fmt::format("env {} sh '{}'", display, (_folder / "close-box").string())).Wait() == 0;
+        });
+    }
+
     TemporaryFolder _temporary;
     const fs::path _folder = _temporary.Path();
+    std::optional<Process> _server;
 };
 
 /// The share of bytes in which two pictures differ.
@@ -148,7 +181,12 @@ TEST_F(ProgramTest, BadInputGetsAMessageAndAFailingExit)
         {"", "cellblock --size 99999999999x780", 2, "is no size"},
         {"", "cellblock --size -360x780", 2, "is no size"},
         {"", "cellblock --dev=nan", 2, "--dev"},
+        {"", "cellblock --dev=2", 2, "--dev is a flag, which takes no value"},
+        {"", "cellblock --version extra", 2, "extra"},
+        {"", "cellblock --version --dev", 2, "--version takes nothing else"},
         {"", "cellblock --content nowhere", 2, "no content folder " + folder + "/nowhere"},
+        {"", "cellblock --content ''", 2, "an empty path"},
+        {"", "cellblock --data-dir ''", 2, "an empty path"},
         {"", "cellblock --data-dir errors/below", 1, folder + "/errors/below"},
         {"", "cellblock", 1, "no display"},
         {"SDL_VIDEODRIVER=dummy", "cellblock", 1, "OpenGL ES 3 is not available"},
@@ -166,6 +204,62 @@ TEST_F(ProgramTest, BadInputGetsAMessageAndAFailingExit)
             EXPECT_THAT(Read("errors"), testing::HasSubstr("Usage: cellblock [OPTIONS]"));
         }
     }
+}
+
+TEST_F(ProgramTest, ARefusalBeforePlayIsShownInAMessageBoxAsWellAsOnStandardError)
+{
+    fs::copy(CELLBLOCK_CONTENT_DIR, _folder / "broken", fs::copy_options::recursive);
+    std::ofstream(_folder / "broken/models/props/bed.json") << R"({"parts": [{"box": "wide"}]})";
+    fs::create_directories(_folder / "unreadable/preferences.json");
+    fs::create_directories(_folder / "taken");
+    FileHandle lock(_folder / "taken/lock", O_RDWR | O_CREAT);
+    ASSERT_TRUE(lock.TryLock());
+    const std::string display = StartDisplay();
+
+    const std::pair<std::string, std::string> cases[] = {
+        {"--data-dir unreadable", "preferences.json cannot be read: it is a folder"},
+        {"--data-dir taken", "another copy of the game is using " + (_folder / "taken").string()},
+        {"--content broken", "broken/models/props/bed.json: parts[0].box"},
+    };
+    for (const auto& [options, message] : cases)
+    {
+        // The message goes to standard error first, once the game's window has gone, and stays up in its box.
+        Process game(Command(display, "cellblock --size 360x780 " + options));
+        EXPECT_TRUE(Eventually([&] { return Read("errors").find(message) != std::string::npos; })) << Read("errors");
+        std::this_thread::sleep_for(1s);
+        EXPECT_TRUE(CloseMessageBox(display)) << options;
+        EXPECT_EQ(game.Wait(), 1) << options;
+    }
+}
+
+TEST_F(ProgramTest, WithoutAnyHomeTheGameSaysWhichSettingIsMissing)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only the superuser can run the game as an account that the password database does not know";
+    EXPECT_EQ(
+        Process(Command("HOME= XDG_DATA_HOME= setpriv --reuid=54321 --regid=54321 --clear-groups", "cellblock")).Wait(),
+        1);
+    EXPECT_THAT(Read("errors"), testing::HasSubstr("neither HOME nor XDG_DATA_HOME is set"));
+}
+
+TEST_F(ProgramTest, ClosingWhileSavingFailsSaysThatTheLastMomentsAreLost)
+{
+    const std::string display = StartDisplay();
+    Process game(Command(display, "cellblock --dev --size 360x780"));
+    ASSERT_TRUE(Eventually([this] { return Read("cellblock/preferences.json").find("snapshot") != std::string::npos; }))
+        << Read("errors");
+
+    // A folder where the next save is written makes every save fail; the developer's S brings money to be saved.
+    fs::create_directory(_folder / "cellblock/preferences.next.json");
+    ASSERT_EQ(Process(fmt::format("env {} xdotool mousemove 180 400 key s", display)).Wait(), 0);
+    ASSERT_TRUE(Eventually([this] { return Read("errors").find("cannot be saved") != std::string::npos; }));
+    game.Signal(SIGTERM);
+    const std::string lost = "cellblock: The last moments of play could not be saved: a folder stands where its file "
+                             "should be";
+    EXPECT_TRUE(Eventually([&] { return Read("errors").find(lost) != std::string::npos; })) << Read("errors");
+    std::this_thread::sleep_for(1s);
+    EXPECT_TRUE(CloseMessageBox(display));
+    EXPECT_EQ(game.Wait(), 1);
 }
 
 TEST_F(ProgramTest, TheLevelIsDrawnToAPictureWithoutADisplay)
@@ -228,15 +322,20 @@ TEST_F(ProgramTest, MoneyGivenAMomentBeforeClosingIsThereAfterARestart)
     const float before = SavedMoney(saved());
     ASSERT_GE(before, 0);
 
-    // The autosave comes every 3 s, so the money of a moment ago is kept only by the save on closing.
+    // The autosave comes every 3 s, so the money of a moment ago is kept only by the save on closing, which a hang-up
+    // of the terminal that started the game makes as well.
     ASSERT_EQ(keys("key s sleep 0.3"), 0);
-    EXPECT_EQ(game->Stop(), 0);
+    EXPECT_EQ(game->Stop(SIGHUP), 0);
     EXPECT_EQ(SavedMoney(saved()), before + 100'000);
 
     // Started again, it loads the game and saves it in turn, as it closes.
     const auto closed = fs::last_write_time(_folder / "cellblock/preferences.json");
     game.emplace(Command(display, "cellblock --size 360x780"));
-    ASSERT_TRUE(Eventually([&] { return fs::last_write_time(_folder / "cellblock/preferences.json") != closed; }));
+    // A save renames the file away a moment before the new one takes its place.
+    ASSERT_TRUE(Eventually([&] {
+        std::error_code renamed;
+        return fs::last_write_time(_folder / "cellblock/preferences.json", renamed) != closed && !renamed;
+    }));
     EXPECT_EQ(game->Stop(), 0);
     EXPECT_EQ(SavedMoney(saved()), before + 100'000);
     EXPECT_EQ(Read("errors"), "");

@@ -28,8 +28,8 @@ constexpr double DEFAULT_WALL_MINUTES = 60;
 /// A year: more is a slip of the finger.
 constexpr double MAX_MINUTES = 525'600;
 
-/// What `main` returns on a command line it cannot use.
-constexpr int USAGE_ERROR = 2;
+/// Restarting more often than once a second of game time would restart before the game could do anything.
+constexpr double MIN_RESTART_SECONDS = 1;
 
 /// A finite number above `low`, or from it if `isLowAllowed`, up to `high`. Not a number, infinities and whatever lies
 /// outside are refused before they are converted.
@@ -163,7 +163,8 @@ try
 
     CLI::App app("Plays the game without a window, through the pointer alone, and watches for trouble. The last line "
                  "is a report in JSON. It fails on a missed goal, a logged error, a stall, five minutes in which "
-                 "nothing is earned, and a run that takes too long.");
+                 "nothing is earned, and a run that takes too long.",
+                 "cellblock-autoplay");
     app.add_option("--seed", play.Style.Seed, "The same seed plays the same game")
         ->check(IsSeed())
         ->capture_default_str();
@@ -175,7 +176,7 @@ try
     app.add_option("--until", until, "The goal")->check(CLI::IsMember({"tutorial", "last-task"}));
     app.add_option("--restart-every", play.RestartEvery,
                    "Drop the game unsaved and start it again, every so many seconds")
-        ->check(Within(0, MAX_MINUTES * 60, false));
+        ->check(Within(MIN_RESTART_SECONDS, MAX_MINUTES * 60));
     app.add_flag("--restart-at-steps", play.RestartsAtSavedSteps, "Do so once at each saved step of the tutorial");
     app.add_option("--fps", play.FramesPerSecond, "Frames a second")->check(Within(5, 1000))->capture_default_str();
     app.add_option("--time-scale", play.TimeScale, "How fast the game's time runs")->check(Within(0.1, 10.0));
@@ -183,25 +184,14 @@ try
     app.add_flag("--watch-ads", play.Style.WatchesAds, "Also take the rewards that cost an advertisement");
     app.add_flag("--hands-off", play.Style.LeavesWorkToStaff, "Only collect and calm, and leave the rest to the staff");
     app.add_flag("--sighted", play.Style.IsSighted, "Know the world only by what is drawn, not by its colliders");
-    app.add_option("--data-dir", play.DataFolder, "Load and save the game there, not in memory");
-    app.add_option("--content", options.ContentFolder, "The content folder");
-    app.add_option("--shots", options.ShotsFolder,
-                   "Save a picture there at each tutorial step, task, window and stall");
+    app.add_option("--data-dir", play.DataFolder, "Load and save the game there, not in memory")
+        ->check(commandline::IsPath());
+    app.add_option("--content", options.ContentFolder, "The content folder")->check(commandline::IsContentFolder());
+    app.add_option("--shots", options.ShotsFolder, "Save a picture there at each tutorial step, task, window and stall")
+        ->check(commandline::IsFolderToWrite());
     app.add_flag("--verbose", options.IsVerbose, "Print what he does");
-    try
-    {
-        app.parse(argc, argv);
-    }
-    catch (const CLI::Success& done)
-    {
-        return app.exit(done);
-    }
-    catch (const CLI::ParseError& error)
-    {
-        fmt::print(stderr, "cellblock-autoplay: {}\nUsage: cellblock-autoplay [OPTIONS]; --help tells more\n",
-                   error.what());
-        return USAGE_ERROR;
-    }
+    if (const std::optional<int> status = commandline::Parse(app, argc, argv))
+        return *status;
 
     if (!until.empty())
         play.Goal = until == "tutorial" ? PlayGoal::Tutorial : PlayGoal::LastTask;

@@ -5,6 +5,9 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <csignal>
+#include <cstdlib>
 #include <stdexcept>
 
 namespace cellblock
@@ -38,6 +41,36 @@ bool HasDisplay()
     return SDL_getenv("SDL_VIDEODRIVER") || (driver != "offscreen" && driver != "dummy");
 }
 
+/// Set when the terminal that started the game has gone.
+volatile std::sig_atomic_t hasHungUp = 0;
+
+void OnHangUp(int)
+{
+    hasHungUp = 1;
+}
+
+/// The box shows each line whole, however wide, so a long message is broken between its words.
+std::string BrokenIntoLines(const std::string& message)
+{
+    constexpr std::size_t LINE_LENGTH = 60;
+    std::string text;
+    std::size_t lineStart = 0;
+    for (std::size_t start = 0; start < message.size();)
+    {
+        const std::size_t end = std::min(message.find(' ', start), message.size());
+        if (start > lineStart && end - lineStart > LINE_LENGTH)
+        {
+            text.back() = '\n';
+            lineStart = start;
+        }
+        text.append(message, start, end - start);
+        if (end < message.size())
+            text += ' ';
+        start = end + 1;
+    }
+    return text;
+}
+
 /// From shares of the window, measured from its top left corner.
 PointerEvent ToPointer(PointerPhase phase, Vec2 share, Engine& engine)
 {
@@ -60,6 +93,9 @@ Window::Window(const char* title, const std::optional<glm::ivec2>& size) : Windo
     SDL_SetWindowMinimumSize(_window, MIN_SIZE.x, MIN_SIZE.y);
     SDL_GL_SetSwapInterval(0);
     SDL_StopTextInput();
+
+    // SDL turns SIGINT and SIGTERM into a close of the window; a hang-up is one too.
+    std::signal(SIGHUP, OnHangUp);
 }
 
 Window::Window(Offscreen) : Window()
@@ -110,6 +146,8 @@ bool Window::IsMinimized() const
 
 bool Window::Pump(Engine& engine)
 {
+    if (hasHungUp)
+        return false;
     for (SDL_Event event; SDL_PollEvent(&event);)
     {
         switch (event.type)
@@ -145,6 +183,16 @@ bool Window::Pump(Engine& engine)
     }
     engine.GetScreen().Size = PixelSize();
     return true;
+}
+
+void Window::ShowMessage(const std::string& message)
+{
+    const auto isSet = [](const char* variable) {
+        const char* value = std::getenv(variable);
+        return value && *value;
+    };
+    if (isSet("DISPLAY") || isSet("WAYLAND_DISPLAY"))
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Cellblock", BrokenIntoLines(message).c_str(), nullptr);
 }
 
 void Window::Swap()

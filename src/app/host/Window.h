@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <utility>
 
 struct SDL_Window;
@@ -38,8 +39,12 @@ public:
     Vec2 PixelSize() const;
     bool IsMinimized() const;
 
+    /// Shows a message in a box of its own and waits until it is closed, where there is a display; nothing otherwise.
+    /// It needs no window.
+    static void ShowMessage(const std::string& message);
+
     /// Hands the window's size, the pointer and the keys to an engine. False once the window has been closed, also
-    /// by SIGINT or SIGTERM.
+    /// by SIGINT, SIGTERM or SIGHUP.
     bool Pump(Engine& engine);
 
     /// Whether the application has gone to the background or lost the focus since the last call.

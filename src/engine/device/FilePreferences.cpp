@@ -3,10 +3,13 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
+#include <pwd.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
 #include <utility>
+#include <vector>
 
 namespace cellblock
 {
@@ -45,6 +48,21 @@ std::optional<std::string> ReadIfAny(const fs::path& file)
     {
         throw refuse(error.code().message());
     }
+}
+
+/// The home folder of the account that runs the game, from the password database.
+std::optional<fs::path> AccountHome()
+{
+    constexpr long FALLBACK_BUFFER = 16'384;
+    const long suggested = sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> buffer(static_cast<std::size_t>(suggested > 0 ? suggested : FALLBACK_BUFFER));
+    passwd account{};
+    passwd* found = nullptr;
+    while (getpwuid_r(getuid(), &account, buffer.data(), buffer.size(), &found) == ERANGE)
+        buffer.resize(buffer.size() * 2);
+    if (!found || !found->pw_dir || !fs::path(found->pw_dir).is_absolute())
+        return std::nullopt;
+    return fs::path(found->pw_dir);
 }
 
 /// In a few words for the player.
@@ -144,13 +162,34 @@ bool FilePreferences::FallBack()
     return _inUse.has_value();
 }
 
+std::vector<std::string> FilePreferences::OlderValues(const std::string& key) const
+{
+    std::vector<std::string> values;
+    for (std::size_t copy = _inUse ? *_inUse + 1 : COPIES.size(); copy < COPIES.size(); ++copy)
+    {
+        std::optional<Values> older;
+        _log.Guard([&] {
+            if (const std::optional<std::string> text = ReadIfAny(File(copy)))
+                older = Parse(*text);
+        });
+        if (!older)
+            continue;
+        if (const auto entry = older->find(key); entry != older->end())
+            values.push_back(entry->second);
+    }
+    return values;
+}
+
 fs::path FilePreferences::DefaultFolder(std::string_view application)
 {
     if (const char* data = std::getenv("XDG_DATA_HOME"); data && fs::path(data).is_absolute())
         return fs::path(data) / application;
-
-    const char* home = std::getenv("HOME");
-    return fs::path(home ? home : ".") / ".local/share" / application;
+    if (const char* home = std::getenv("HOME"); home && fs::path(home).is_absolute())
+        return fs::path(home) / ".local/share" / application;
+    if (const std::optional<fs::path> home = AccountHome())
+        return *home / ".local/share" / application;
+    throw std::runtime_error("there is no folder to save the game in: neither HOME nor XDG_DATA_HOME is set, and the "
+                             "account has no home folder. Set one of them, or give a folder with --data-dir");
 }
 
 std::optional<FilePreferences::Values> FilePreferences::Parse(std::string_view text)

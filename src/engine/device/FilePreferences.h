@@ -23,8 +23,10 @@ public:
     void Flush() override;
     void KeepCopy() override;
     bool FallBack() override;
+    std::vector<std::string> OlderValues(const std::string& key) const override;
 
-    /// `$XDG_DATA_HOME/<application>`, or the same under `~/.local/share`.
+    /// `$XDG_DATA_HOME/<application>`, or the same under `~/.local/share`, where `~` is `$HOME` or, without it, the
+    /// account's home folder. Throws if there is none.
     static std::filesystem::path DefaultFolder(std::string_view application);
 
     /// Nothing if the text is no store.

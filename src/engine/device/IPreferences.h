@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace cellblock
 {
@@ -30,6 +31,10 @@ public:
     /// For a store whose content the game could not use: sets the copy in use aside, where nothing overwrites it,
     /// and goes back to the newest older copy. False, with the store left empty, when there is none.
     virtual bool FallBack() = 0;
+
+    /// The key's value in each copy older than the one in use, newest first, for the game to judge whether one of them
+    /// is worth falling back to. A copy without the key, or that is no store, gives nothing. Changes nothing.
+    virtual std::vector<std::string> OlderValues(const std::string& key) const = 0;
 
     /// How many copies have been set aside as damaged since the store was opened, by FallBack or because they were
     /// no store at all.

@@ -42,4 +42,15 @@ bool MemoryPreferences::FallBack()
     return false;
 }
 
+std::vector<std::string> MemoryPreferences::OlderValues(const std::string& key) const
+{
+    std::vector<std::string> values;
+    for (const Values* older : {&_previous, &_copy})
+    {
+        if (const auto entry = older->find(key); entry != older->end())
+            values.push_back(entry->second);
+    }
+    return values;
+}
+
 } // namespace cellblock

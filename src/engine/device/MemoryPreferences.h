@@ -25,6 +25,7 @@ public:
     std::optional<std::string> FlushProblem() const override { return _flushProblem; }
     void KeepCopy() override;
     bool FallBack() override;
+    std::vector<std::string> OlderValues(const std::string& key) const override;
     int SetAsideCount() const override { return _setAsideCount; }
 
     void DropUnflushed() { _values = _flushed; }

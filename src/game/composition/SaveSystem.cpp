@@ -8,7 +8,9 @@
 #include "game/core/GameSystem.h"
 #include "game/core/InvokeSystem.h"
 #include "game/core/LoadingSystem.h"
+#include "game/core/PrettyPrint.h"
 #include "game/core/ProjectSettings.h"
+#include "game/core/balance/BalanceConfig.h"
 #include "game/progression/UpgradePlayerSystem.h"
 #include "game/progression/tasks/TaskSystem.h"
 #include "game/stations/base/BasePointView.h"
@@ -47,13 +49,23 @@ void SaveSystem::Save()
     _preferences->Flush();
 
     std::optional<std::string> problem = _preferences->FlushProblem();
-    if (problem && !_saveProblem)
+    if (problem && problem != _saveProblem)
     {
-        const std::string message = fmt::format("The game cannot be saved: {}", *problem);
-        GetLog().Error(message);
-        _uiFactory->SpawnMessage(message);
+        const std::string message = Localized("SAVE_FAILS", *problem);
+        if (!_saveProblem)
+            GetLog().Error(message);
+        _uiFactory->ShowNotice(message);
+    }
+    else if (!problem && _saveProblem)
+    {
+        _uiFactory->HideNotice();
     }
     _saveProblem = std::move(problem);
+}
+
+std::optional<std::string> SaveSystem::UnsavedWarning() const
+{
+    return _saveProblem ? std::optional(Localized("SAVE_LOST_ON_CLOSE", *_saveProblem)) : std::nullopt;
 }
 
 void SaveSystem::SaveNow()
@@ -84,24 +96,26 @@ Snapshot SaveSystem::SaveData() const
 
 void SaveSystem::Load()
 {
-    std::optional<Snapshot> loaded = ReadNewestWhole();
+    std::optional<Snapshot> loaded = ReadNewestUsable();
     const bool isAnyLost = _preferences->SetAsideCount() > 0;
     if (!loaded)
     {
         if (isAnyLost)
-            TellWhenPlayBegins("Your saves were damaged: a new game begins");
+            TellWhenPlayBegins("SAVES_DAMAGED_NEW_GAME");
         return;
     }
 
     _snapshot = std::move(*loaded);
-    if (!IsWorthKeeping())
-    {
-        _snapshot = {};
-        return DeleteSave();
-    }
     if (isAnyLost)
-        TellWhenPlayBegins("Your last save was damaged: an earlier one is loaded");
-    GetLog().Guard([this] { ApplyFlagsAndParams(); });
+        TellWhenPlayBegins("SAVE_DAMAGED_EARLIER_LOADED");
+    try
+    {
+        ApplyFlagsAndParams();
+    }
+    catch (const std::exception& failure)
+    {
+        GetLog().Error(LoadFailure(failure.what()));
+    }
 }
 
 void SaveSystem::LoadPointsData()
@@ -124,7 +138,7 @@ void SaveSystem::LoadPointsData()
     }
     catch (const std::exception& failure)
     {
-        GetLog().Error(fmt::format("(0004) Error. Load preview save. {0}", failure.what()));
+        GetLog().Error(LoadFailure(failure.what()));
     }
 }
 
@@ -155,32 +169,91 @@ std::optional<std::string> SaveSystem::SavedText()
 }
 
 // The tutorial cannot resume before its first checkpoint, so such a game starts afresh.
-bool SaveSystem::IsWorthKeeping() const
+bool SaveSystem::IsWorthKeeping(const Snapshot& snapshot) const
 {
-    return _projectSettings->SkipTutorial || std::ranges::any_of(_snapshot.Flags, ShowsProgress);
+    return _projectSettings->SkipTutorial || std::ranges::any_of(snapshot.Flags, ShowsProgress);
 }
 
-// Each copy that is no saved game is set aside by the store, which keeps it, and the one before it is tried.
-std::optional<Snapshot> SaveSystem::ReadNewestWhole()
+Snapshot SaveSystem::Read(std::string_view text) const
 {
-    for (std::optional<std::string> saved = SavedText(); saved; saved = SavedText())
-    {
+    Snapshot snapshot = Snapshot::Parse(text);
+    snapshot.Check(*_balance);
+    return snapshot;
+}
+
+// After a wipe that the project asked for, the older copies are the wiped game, kept only for someone to look into.
+bool SaveSystem::IsAnyOlderWorthKeeping() const
+{
+    if (_projectSettings->ClearSaves)
+        return false;
+    return std::ranges::any_of(_preferences->OlderValues(KEY), [this](const std::string& text) {
         try
         {
-            return Snapshot::Parse(*saved);
+            return IsWorthKeeping(Read(text));
+        }
+        catch (const std::exception&)
+        {
+            return false;
+        }
+    });
+}
+
+// Each copy that is no saved game, holds what no play can produce, or holds less of a game than an older copy that can
+// be used, is set aside by the store, which keeps it, and the one before it is tried. A game from before the first
+// checkpoint is wiped only when no older copy holds more, so that no save ever writes over the last copy of a game.
+std::optional<Snapshot> SaveSystem::ReadNewestUsable()
+{
+    for (;;)
+    {
+        const std::optional<std::string> saved = SavedText();
+        std::optional<Snapshot> snapshot;
+        std::string problem;
+        bool isDamaged = false;
+        try
+        {
+            if (saved)
+                snapshot = Read(*saved);
         }
         catch (const std::exception& failure)
         {
-            if (!_preferences->FallBack())
-            {
-                GetLog().Error(fmt::format("(0004) Error. Load preview save. {0}", failure.what()));
-                return std::nullopt;
-            }
-            GetLog().Warning(
-                fmt::format("The saved game is damaged, and the copy before it is used: {}", failure.what()));
+            problem = failure.what();
+            isDamaged = true;
         }
+        if (snapshot && IsWorthKeeping(*snapshot))
+            return snapshot;
+
+        if (!isDamaged && !IsAnyOlderWorthKeeping())
+        {
+            if (snapshot)
+                DeleteSave();
+            return std::nullopt;
+        }
+        if (!isDamaged)
+        {
+            problem = snapshot ? "it holds a game from before the first checkpoint, and an older copy holds more"
+                               : "it holds no game, and an older copy does";
+        }
+        if (!_preferences->FallBack())
+        {
+            GetLog().Error(LoadFailure(problem));
+            return std::nullopt;
+        }
+        GetLog().Warning(LoadFailure(problem + "; the copy before it is used"));
     }
-    return std::nullopt;
+}
+
+std::string SaveSystem::Localized(std::string_view token, std::string_view reason) const
+{
+    constexpr std::string_view REASON = "{0}";
+    std::string text = _print->ToLocalized(token);
+    if (const std::size_t at = text.find(REASON); at != std::string::npos)
+        text.replace(at, REASON.size(), reason);
+    return text;
+}
+
+std::string SaveSystem::LoadFailure(std::string_view reason)
+{
+    return fmt::format("(0004) Error. Load preview save. {0}", reason);
 }
 
 void SaveSystem::ApplyFlagsAndParams()
@@ -205,7 +278,8 @@ void SaveSystem::OnLoadedGame()
 {
     constexpr float WINDOW_CLOSE_TIME = 1;
     _loading->OnLoadedGame.Remove(this, &SaveSystem::OnLoadedGame);
-    _invoke->StartInvoke({this, [this] { _uiFactory->SpawnMessage(_messageAtPlay); }}, WINDOW_CLOSE_TIME);
+    _invoke->StartInvoke({this, [this] { _uiFactory->SpawnMessage(_print->ToLocalized(_messageAtPlay)); }},
+                         WINDOW_CLOSE_TIME);
 }
 
 } // namespace cellblock

@@ -21,15 +21,17 @@ class IPreferences;
 class InvokeSystem;
 class LoadingSystem;
 class PointsFactory;
+class PrettyPrint;
 class TaskSystem;
 class UIFactory;
 class UpgradePlayerSystem;
+struct BalanceConfig;
 struct ProjectSettings;
 
 /// Writes the game to the preferences every few seconds of play, and restores it in three stages: flags and parameters
 /// during loading, then stations and upgrades, then tasks. The text is read and checked whole before any of it is used;
 /// one that cannot be used gives way to the newest older copy that can. The player hears of a save that is lost, and
-/// of saving that fails, once until it works again.
+/// sees a notice while saving fails, until it works again.
 class SaveSystem final : public Injectable, public ISaveSystem, public IGameProgress
 {
 public:
@@ -44,6 +46,10 @@ public:
     /// For the host, when the game is closed or goes to the background.
     void SaveNow();
 
+    /// What the player must hear if the game ends now, while saving fails: that its last moments are lost. Nothing
+    /// while saving works.
+    std::optional<std::string> UnsavedWarning() const;
+
     /// The game as it would be saved now.
     Snapshot SaveData() const;
 
@@ -57,13 +63,18 @@ public:
 private:
     bool HasSave();
     std::optional<std::string> SavedText();
-    bool IsWorthKeeping() const;
-    std::optional<Snapshot> ReadNewestWhole();
+    bool IsWorthKeeping(const Snapshot& snapshot) const;
+    Snapshot Read(std::string_view text) const;
+    bool IsAnyOlderWorthKeeping() const;
+    std::optional<Snapshot> ReadNewestUsable();
+    std::string Localized(std::string_view token, std::string_view reason) const;
+    static std::string LoadFailure(std::string_view reason);
     void ApplyFlagsAndParams();
     void TellWhenPlayBegins(std::string message);
     void OnLoadedGame();
 
     Inject<ProjectSettings> _projectSettings{this};
+    Inject<BalanceConfig> _balance{this};
     Inject<IPreferences> _preferences{this};
     Inject<GameSystem> _game{this};
     Inject<GameParamFactory> _params{this};
@@ -74,14 +85,17 @@ private:
     Inject<UpgradePlayerSystem> _upgradePlayerSystem{this};
     Inject<TaskSystem> _tasks{this};
     Inject<UIFactory> _uiFactory{this};
+    Inject<PrettyPrint> _print{this};
     Inject<LoadingSystem> _loading{this};
     Inject<InvokeSystem> _invoke{this};
 
     /// What was loaded; empty for a new game.
     Snapshot _snapshot;
 
-    /// Why saving fails, once the player has been told.
+    /// Why saving fails, while the player is shown it.
     std::optional<std::string> _saveProblem;
+
+    /// The token of what the player is told once play begins.
     std::string _messageAtPlay;
 };
 

@@ -12,6 +12,8 @@
 namespace cellblock
 {
 
+struct BalanceConfig;
+
 struct GameParamsData
 {
     GameParamType Type = GameParamType::None;
@@ -34,6 +36,9 @@ struct Snapshot
     /// Throws if the text is no saved game, or holds a value that cannot be.
     static Snapshot Parse(std::string_view text);
     std::string ToText() const;
+
+    /// Throws if the game holds a value that no play under this balance can produce.
+    void Check(const BalanceConfig& balance) const;
 
     bool operator==(const Snapshot&) const = default;
 };

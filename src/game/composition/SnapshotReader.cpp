@@ -11,9 +11,9 @@ namespace cellblock
 namespace
 {
 
-// Far beyond anything a game can reach. They keep a damaged save from hiring millions, or from overflowing a counter.
+// Far beyond anything a game can reach, whatever its balance. They keep a damaged save from overflowing a counter; what
+// the balance allows is checked apart.
 constexpr float MAX_UPGRADE_VALUE = 10'000;
-constexpr float MAX_HIRES = 100;
 constexpr int MAX_COUNTER = 1'000'000;
 
 template <Enumeration Enum>
@@ -41,12 +41,6 @@ Number UpTo(Number limit, const DataNode& node, Number value)
 int ReadCounter(const DataNode& node)
 {
     return UpTo(MAX_COUNTER, node, node.AsInt());
-}
-
-bool IsHireCount(GameParamType type)
-{
-    using enum GameParamType;
-    return type == SecurityCount || type == ClerkCount || type == AssistantCount || type == PoliceRoom4Count;
 }
 
 GameParamsData ReadParam(const DataNode& node)
@@ -79,8 +73,9 @@ UpgradableParam ReadUpgrade(const DataNode& node)
     const auto type = ReadMember<GameParamType>(node.Get("GameParamType"));
     const DataNode row = node.Get("ParamValueConfig");
     const DataNode value = row.Get("Value");
-    const float limit = IsHireCount(type) ? MAX_HIRES : MAX_UPGRADE_VALUE;
-    return {type, {ReadCounter(row.Get("Level")), row.Get("Price").AsInt(), UpTo(limit, value, ReadFloat(value))}};
+    return {
+        type,
+        {ReadCounter(row.Get("Level")), row.Get("Price").AsInt(), UpTo(MAX_UPGRADE_VALUE, value, ReadFloat(value))}};
 }
 
 template <class Record>

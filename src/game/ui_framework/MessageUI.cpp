@@ -39,6 +39,13 @@ void MessageUI::Reinitialize(SceneObject& parent, std::string_view text)
                         .OnComplete({this, &MessageUI::OnCompleted});
 }
 
+void MessageUI::Stay(float y)
+{
+    _visibleTween.Kill();
+    _moveTween.Kill();
+    UiRect().SetAnchoredPosition({0, y});
+}
+
 void MessageUI::Hide()
 {
     if (_animation)

@@ -22,6 +22,9 @@ public:
 
     void Reinitialize(SceneObject& parent, std::string_view text);
 
+    /// Holds it still at a height from the middle of the screen, until it is sent off.
+    void Stay(float y);
+
     /// Sends it off early.
     void Hide();
     void Move(float y);

@@ -15,6 +15,8 @@
 #include "game/ui_framework/VIPMark.h"
 #include "game/ui_framework/WindowsSystem.h"
 
+#include <utility>
+
 namespace cellblock
 {
 
@@ -112,6 +114,22 @@ void UIFactory::RemoveVIPMark(VIPMark* mark)
 void UIFactory::SpawnMessage(std::string_view text)
 {
     _messagePool->Spawn(*_sceneData->UI(), text).OnFinished.AddOnce(this, &UIFactory::RemoveMessage);
+}
+
+void UIFactory::ShowNotice(std::string_view text)
+{
+    // Below the middle, clear of the counters at the top and of the toasts that rise from the middle.
+    constexpr float NOTICE_HEIGHT = -300;
+    HideNotice();
+    _notice = &_messagePool->Spawn(*_sceneData->UI(), text);
+    _notice->OnFinished.AddOnce(this, &UIFactory::RemoveMessage);
+    _notice->Stay(NOTICE_HEIGHT);
+}
+
+void UIFactory::HideNotice()
+{
+    if (_notice)
+        std::exchange(_notice, nullptr)->Hide();
 }
 
 void UIFactory::SpawnResourceBubble(GameParamType type, float count, Vec3 screenPosition)

@@ -48,6 +48,10 @@ public:
 
     void SpawnMessage(std::string_view text);
 
+    /// A small toast that stays until it is hidden; one at a time, showing the latest text.
+    void ShowNotice(std::string_view text);
+    void HideNotice();
+
     /// Sends icons for an amount of Soft, Hard or Exp to its counter. A zero position means the pointer's.
     void SpawnResourceBubble(GameParamType type, float count, Vec3 screenPosition);
 
@@ -76,6 +80,7 @@ private:
 
     std::vector<BadgeNotification*> _badges;
     MoneyAdd* _mainMoneyTextShow = nullptr;
+    MessageUI* _notice = nullptr;
 };
 
 } // namespace cellblock

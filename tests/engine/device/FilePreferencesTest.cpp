@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 
+#include <pwd.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -135,10 +136,13 @@ TEST_F(FilePreferencesTest, FallsBackCopyByCopyAndKeepsEachItSetsAside)
     Store(3);
     Reopen();
 
-    // What the game could not use goes aside, and the copy before it comes in.
+    // What the game could not use goes aside, and the copy before it comes in. The older ones can be read first.
     EXPECT_EQ(_store->GetInt("key"), 3);
+    EXPECT_THAT(_store->OlderValues("key"), ElementsAre("2", "1"));
     EXPECT_TRUE(_store->FallBack());
     EXPECT_EQ(_store->GetInt("key"), 2);
+    EXPECT_THAT(_store->OlderValues("key"), ElementsAre("1"));
+    EXPECT_THAT(_store->OlderValues("other"), IsEmpty());
     EXPECT_TRUE(_store->FallBack());
     EXPECT_EQ(_store->GetInt("key"), 1);
     EXPECT_FALSE(_store->FallBack());
@@ -245,6 +249,42 @@ TEST_F(FilePreferencesTest, RefusesAFolderThatIsTakenOrUnusable)
                 ThrowsMessage<std::exception>(HasSubstr("another copy")));
     EXPECT_THAT([&] { FilePreferences(_file / "below", _log); },
                 ThrowsMessage<std::exception>(HasSubstr("cannot be used")));
+}
+
+TEST(FilePreferencesDefaultFolderTest, WithoutHomeTheAccountsHomeFolderIsUsed)
+{
+    const passwd* account = getpwuid(getuid());
+    if (!account)
+        GTEST_SKIP() << "the account that runs the tests has no entry in the password database";
+
+    const auto kept = [](const char* variable) {
+        const char* value = std::getenv(variable);
+        return value ? std::optional<std::string>(value) : std::nullopt;
+    };
+    const std::optional<std::string> home = kept("HOME");
+    const std::optional<std::string> data = kept("XDG_DATA_HOME");
+    setenv("XDG_DATA_HOME", "/data", 1);
+    EXPECT_EQ(FilePreferences::DefaultFolder("game"), "/data/game");
+    unsetenv("XDG_DATA_HOME");
+    setenv("HOME", "/home/someone", 1);
+    EXPECT_EQ(FilePreferences::DefaultFolder("game"), "/home/someone/.local/share/game");
+
+    // Empty or relative, it would put the saves under whatever folder the game was started from.
+    for (const char* nowhere : {"", "home"})
+    {
+        setenv("HOME", nowhere, 1);
+        EXPECT_EQ(FilePreferences::DefaultFolder("game"), fs::path(account->pw_dir) / ".local/share/game");
+    }
+    unsetenv("HOME");
+    EXPECT_EQ(FilePreferences::DefaultFolder("game"), fs::path(account->pw_dir) / ".local/share/game");
+
+    for (const auto& [variable, value] : {std::pair("HOME", home), std::pair("XDG_DATA_HOME", data)})
+    {
+        if (value)
+            setenv(variable, value->c_str(), 1);
+        else
+            unsetenv(variable);
+    }
 }
 
 TEST(LinkOpenerTest, OpensWebPagesOnly)

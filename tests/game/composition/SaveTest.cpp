@@ -12,6 +12,10 @@
 #include "game/units/UnitFactory.h"
 #include "support/GameTest.h"
 #include "support/SmallDisk.h"
+#include "support/TemporaryFolder.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
 
 namespace cellblock
 {
@@ -54,6 +58,16 @@ protected:
         _devices.Preferences.SetInt("privacy_policy", 1);
         _devices.Preferences.Flush();
         Start();
+    }
+
+    /// Starts the game on a store of its own, as the programs do.
+    void StartOn(IPreferences& store)
+    {
+        _game.reset();
+        _game = std::make_unique<Game>(
+            OwnContent(), Devices{store, _devices.Web, _devices.Links, _devices.Haptics, _devices.Notifications},
+            _options);
+        ASSERT_TRUE(RunUntil([this] { return _game->IsPlaying(); }, 5));
     }
 
     BasePointView& FourthCell() { return *Get<PointsFactory>().GetPoint(4, PointType::CellType1, 1); }
@@ -133,6 +147,24 @@ const std::string DAMAGED[] = {
     Changed(R"(\"Type\":1,\"Value\":150.0)", R"(\"Type\":7,\"Value\":0)"),
     Changed(R"(\"Price\":100,\"Value\":1.0)", R"(\"Price\":100,\"Value\":5000.0)"),
     Changed(R"(\"Price\":7)", R"(\"Price\":null)"),
+
+    // Values that no play can produce.
+    Changed(R"(\"Type\":1,\"Value\":150.0)", R"(\"Type\":58,\"Value\":99.0)"),
+    Changed(R"(\"Type\":1,\"Value\":150.0)", R"(\"Type\":58,\"Value\":5.5)"),
+    Changed(R"(\"Type\":1,\"Value\":150.0)", R"(\"Type\":7,\"Value\":99.0)"),
+    Changed(R"(\"Type\":1,\"Value\":150.0)", R"(\"Type\":1,\"Value\":-0.5)"),
+    Changed(R"(\"Type\":1,\"Value\":150.0)", R"(\"Type\":57,\"Value\":-1.0)"),
+    Changed(R"(\"LastTaskId\":1)", R"(\"LastTaskId\":1000000)"),
+    Changed(R"(\"CurrentCount\":2.0)", R"(\"CurrentCount\":-1e30)"),
+    Changed(R"(\"Tasks\":[{\"Id\":2,\"CurrentCount\":2.0,\"Finished\":false})",
+            R"(\"Tasks\":[{\"Id\":2,\"CurrentCount\":2.0,\"Finished\":false},)"
+            R"({\"Id\":2,\"CurrentCount\":2.0,\"Finished\":false})"),
+    Changed(R"(\"Level\":2,\"IsBought\":true,\"Type\":11)", R"(\"Level\":1000000,\"IsBought\":true,\"Type\":11)"),
+    Changed(R"(\"RemainingMoney\":0)", R"(\"RemainingMoney\":-5)"),
+    Changed(R"(\"Price\":100,\"Value\":1.0)", R"(\"Price\":-1000000,\"Value\":1.0)"),
+    Changed(R"(\"Price\":100,\"Value\":1.0)", R"(\"Price\":100,\"Value\":100.0)"),
+    Changed(R"(\"Level\":3,\"Price\":7)", R"(\"Level\":300,\"Price\":7)"),
+    Changed(R"(\"GameParamType\":17,)", R"(\"GameParamType\":19,)"),
 };
 
 TEST_F(SaveTest, ADamagedSaveComesBackFromTheCopyBeforeItAndSaysSo)
@@ -194,15 +226,90 @@ TEST_F(SaveTest, WipesSilentlyBeforeTheFirstCheckpointOrWhenToldKeepingACopyOfAG
     EXPECT_EQ(_devices.Preferences.KeptCopy().at(SaveSystem::KEY), HAND_WRITTEN);
 }
 
-TEST_F(SaveTest, ASaveThatFailsIsToldOnceAndMadeAsSoonAsItCanBe)
+/// The files of a store, by name.
+std::map<std::string, std::string> ReadFiles(const std::filesystem::path& folder)
+{
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+    {
+        std::ostringstream text;
+        text << std::ifstream(entry.path(), std::ios::binary).rdbuf();
+        files[entry.path().filename().string()] = text.str();
+    }
+    return files;
+}
+
+std::string StoreOf(const std::string& snapshot)
+{
+    return nlohmann::json{{SaveSystem::KEY, snapshot}, {"privacy_policy", "1"}}.dump();
+}
+
+TEST_F(SaveTest, ACopyWithoutAGameOrWithLessOfOneGivesWayToAnOlderGameWhichIsNeverOverwritten)
+{
+    const std::string game = StoreOf(HAND_WRITTEN);
+    const std::string early = StoreOf(Changed("[23,50,1]", "[50,44]"));
+    const std::string noSnapshot = R"({"privacy_policy":"1"})";
+    struct Case
+    {
+        std::string Current;
+        std::string Previous;
+        std::string Wiped;
+    };
+    const Case cases[] = {
+        {"{}", game, ""},    {noSnapshot, game, ""},    {early, game, ""},
+        {"{}", early, game}, {early, noSnapshot, game}, {early, "", game},
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.Current + " | " + test.Previous + " | " + test.Wiped);
+        const TemporaryFolder folder;
+        const std::pair<const char*, const std::string*> copies[] = {{"preferences.json", &test.Current},
+                                                                     {"preferences.previous.json", &test.Previous},
+                                                                     {"preferences.wiped.json", &test.Wiped}};
+        for (const auto& [name, text] : copies)
+        {
+            if (!text->empty())
+                std::ofstream(folder.Path() / name) << *text;
+        }
+
+        Log log;
+        std::optional<FilePreferences> store(std::in_place, folder.Path(), log);
+        StartOn(*store);
+        Run(1.1f);
+        EXPECT_THAT(Toasts(), ElementsAre("Your last save was damaged: an earlier one is loaded"));
+        Run(29);
+        EXPECT_TRUE(FourthCell().IsBought());
+        EXPECT_EQ(Get<TaskSystem>().GetTaskForUI()->ID(), 2);
+        _game.reset();
+        store.reset();
+
+        // What stood before the game is set aside byte for byte; the game goes on in the newest copy.
+        const std::map<std::string, std::string> files = ReadFiles(folder.Path());
+        EXPECT_EQ(files.at("preferences.json.damaged"), test.Current);
+        const Snapshot saved =
+            Snapshot::Parse(FilePreferences::Parse(files.at("preferences.json"))->at(SaveSystem::KEY));
+        EXPECT_THAT(saved.Flags, testing::Contains(GameFlag::TutorialSaveStep1));
+        EXPECT_THAT(saved.Points, testing::Contains(testing::FieldsAre(1, 4, 2, true, PointType::CellType1, 0)));
+        if (test.Previous != game)
+        {
+            EXPECT_EQ(files.contains("preferences.previous.json.damaged"), !test.Previous.empty());
+            EXPECT_EQ(files.at("preferences.wiped.json"), game);
+        }
+    }
+}
+
+TEST_F(SaveTest, ASaveThatFailsIsShownUntilOneWorksAndLogsOnce)
 {
     Start();
+    EXPECT_EQ(Get<SaveSystem>().UnsavedWarning(), std::nullopt);
     _devices.Preferences.FailsFlushes = "the disk is full";
     Run(3.1f);
     const char* told = "The game cannot be saved: the disk is full";
     EXPECT_THAT(Toasts(), ElementsAre(told));
     Run(6);
+    EXPECT_THAT(Toasts(), ElementsAre(told));
     EXPECT_THAT(std::exchange(_errors, {}), ElementsAre(told));
+    EXPECT_EQ(Get<SaveSystem>().UnsavedWarning(), "The last moments of play could not be saved: the disk is full");
     EXPECT_TRUE(_game->IsPlaying());
 
     _devices.Preferences.FailsFlushes.reset();
@@ -210,6 +317,9 @@ TEST_F(SaveTest, ASaveThatFailsIsToldOnceAndMadeAsSoonAsItCanBe)
     Run(3.1f);
     _devices.Preferences.DropUnflushed();
     EXPECT_EQ(SavedSoft(_devices.Preferences), Get<GameSystem>().Soft().Value());
+    EXPECT_EQ(Get<SaveSystem>().UnsavedWarning(), std::nullopt);
+    Run(1);
+    EXPECT_THAT(Toasts(), IsEmpty());
 
     _devices.Preferences.FailsFlushes = "the disk is full";
     Run(3.1f);
@@ -224,14 +334,7 @@ TEST_F(SaveTest, ASaveOnAFullDiskIsToldAndMadeOnceThereIsRoom)
 
     Log log;
     std::optional<FilePreferences> store(std::in_place, disk.Path(), log);
-    const auto start = [&] {
-        _game.reset();
-        _game = std::make_unique<Game>(
-            OwnContent(), Devices{*store, _devices.Web, _devices.Links, _devices.Haptics, _devices.Notifications},
-            _options);
-        ASSERT_TRUE(RunUntil([this] { return _game->IsPlaying(); }, 5));
-    };
-    start();
+    StartOn(*store);
     disk.Fill();
     Get<GameSystem>().AddCurrency(GameParamType::Soft, 1234);
     Run(3.1f);

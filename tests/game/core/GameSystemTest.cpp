@@ -49,7 +49,7 @@ TEST_F(GameSystemTest, ALevelBeyondTheLastLoadsTheLast)
 {
     Start();
     Get<GameSystem>().IncLevel();
-    SaveAndRestart();
+    Get<LevelSystem>().LoadNextLevel();
     EXPECT_EQ(Get<GameSystem>().Level(), 2);
     EXPECT_EQ(Get<LevelSystem>().CurrentLevel()->Id(), 1);
 }

@@ -90,8 +90,8 @@ TEST_F(TasksTest, PaysOnceWheneverTheGameIsRestarted)
 {
     for (const float seconds : {0.1f, 0.7f, 1.9f, 2.2f})
     {
-        _devices.Preferences.DeleteAll();
-        _devices.Preferences.Flush();
+        // A store of its own: an emptied one would give way to the game that was in it before.
+        _devices = {};
         StartWith({_lockUp, _lockUp, _lockUp});
         Raise(GameEvents::PutPrisoner, {5});
         Run(seconds);
