@@ -102,7 +102,8 @@ void BareCrowdFrame(benchmark::State& state)
     }
 }
 
-/// From the content's files to the first frame of play, with the content check and a late save.
+/// From the content's files to the first frame of play, with a late save. The content is hashed, and being the shipped
+/// content it is not checked.
 void StartToPlay(benchmark::State& state)
 {
     FullPrison::Save();
