@@ -27,6 +27,15 @@ bool StillScenery::Keep(std::uint32_t serial, const CachedMesh& mesh, const Mat4
         Unmerge(item);
         item = {&mesh, placement, tint};
     }
+    if (item.Extent.IsEmpty())
+    {
+        item.Extent = Sheared(mesh.Triangles.Extent.Transformed(placement), PROP_SHEAR);
+        for (const TriangleMesh::Piece& piece : mesh.Triangles.Pieces)
+        {
+            if (!piece.Translucent)
+                item.Opaque.push_back(Sheared(piece.Extent.Transformed(placement), PROP_SHEAR));
+        }
+    }
 
     item.Seen = true;
     if (item.Patches.empty() && ++item.FramesAtRest > FRAMES_TO_SETTLE)
@@ -72,6 +81,20 @@ void StillScenery::Draw(MeshPass pass, const Viewpoint& view, DrawStats& stats) 
         if (view.Sees(patch.Extent))
             patch.Mesh.Draw(pass, 1, stats);
     }
+}
+
+bool StillScenery::MayCover(std::span<const Bounds> covered, const Bounds& whole, const Bounds& near,
+                            const Viewpoint& view) const
+{
+    return std::ranges::any_of(_items, [&](const auto& entry) {
+        const Item& item = entry.second;
+        if (!view.MayCover(item.Extent, near) || !view.MayCover(item.Extent, whole))
+            return false;
+        return std::ranges::any_of(item.Opaque, [&](const Bounds& piece) {
+            return view.MayCover(piece, whole) &&
+                   std::ranges::any_of(covered, [&](const Bounds& part) { return view.MayCover(piece, part); });
+        });
+    });
 }
 
 void StillScenery::DrawOver(const Bounds& area, DrawStats& stats) const

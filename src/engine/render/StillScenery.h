@@ -4,6 +4,7 @@
 
 #include <map>
 #include <set>
+#include <span>
 
 namespace cellblock
 {
@@ -26,6 +27,11 @@ public:
     Bounds DetailExtent() const;
 
     void Draw(MeshPass pass, const Viewpoint& view, DrawStats& stats) const;
+
+    /// Whether any of the models may stand between the eye and any point of the box, as they are drawn: only what is
+    /// opaque hides what lies behind it. `near` holds the box, and perhaps others: a model that cannot cover it is not
+    /// asked about further.
+    bool MayCover(std::span<const Bounds> covered, const Bounds& whole, const Bounds& near, const Viewpoint& view) const;
 
     /// Draws the opaque patches that reach into a part of the ground.
     void DrawOver(const Bounds& area, DrawStats& stats) const;
@@ -54,6 +60,10 @@ private:
         Color Tint;
         int FramesAtRest = 0;
         bool Seen = true;
+
+        /// As they are drawn, sheared: the whole and its opaque pieces.
+        Bounds Extent;
+        std::vector<Bounds> Opaque;
 
         /// For each piece; empty while the item is not merged.
         std::vector<PatchKey> Patches;
