@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <stdexcept>
 
 namespace cellblock
@@ -31,13 +33,23 @@ std::uint64_t Finish(std::uint64_t word)
     return word ^ (word >> 31);
 }
 
-std::string ReadWhole(const fs::path& file)
+/// Into one buffer for all the files: the game hashes its content at every start.
+void ReadWhole(const fs::path& file, std::string& bytes)
 {
-    std::ifstream stream(file, std::ios::binary);
-    std::string bytes(static_cast<std::size_t>(fs::file_size(file)), '\0');
-    if (!stream.read(bytes.data(), static_cast<std::streamsize>(bytes.size())))
+    const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat status{};
+    bool isRead = descriptor >= 0 && ::fstat(descriptor, &status) == 0;
+    bytes.resize(isRead ? static_cast<std::size_t>(status.st_size) : 0);
+    for (std::size_t at = 0; isRead && at < bytes.size();)
+    {
+        const ssize_t got = ::read(descriptor, bytes.data() + at, bytes.size() - at);
+        isRead = got > 0;
+        at += static_cast<std::size_t>(std::max<ssize_t>(got, 0));
+    }
+    if (descriptor >= 0)
+        ::close(descriptor);
+    if (!isRead)
         throw std::runtime_error(fmt::format("{} cannot be read", file.string()));
-    return bytes;
 }
 
 } // namespace
@@ -76,6 +88,7 @@ std::string Fingerprint::Hex() const
 std::string HashOfFolders(const std::vector<fs::path>& folders)
 {
     Fingerprint print;
+    std::string bytes;
     for (const fs::path& folder : folders)
     {
         std::vector<fs::path> files;
@@ -90,7 +103,8 @@ std::string HashOfFolders(const std::vector<fs::path>& folders)
         for (const fs::path& file : files)
         {
             print.Add(file.generic_string());
-            print.Add(ReadWhole(folder / file));
+            ReadWhole(folder / file, bytes);
+            print.Add(bytes);
         }
     }
     return print.Hex();
