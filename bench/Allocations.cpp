@@ -59,14 +59,16 @@ void cellblock::PrintAllocationTraces(std::int64_t frames)
     std::ranges::sort(stacks, [](const auto& a, const auto& b) { return a.second > b.second; });
     for (const auto& [stack, calls] : stacks)
     {
-        std::fprintf(stderr, "%.4f allocations a frame from:\n", static_cast<double>(calls) / static_cast<double>(frames));
+        std::fprintf(stderr, "%.4f allocations a frame from:\n",
+                     static_cast<double>(calls) / static_cast<double>(frames));
         for (void* address : stack)
         {
             Dl_info where{};
             if (address && dladdr(address, &where) && where.dli_fname)
             {
-                std::fprintf(stderr, "  %s 0x%zx\n", where.dli_fname,
-                             static_cast<std::size_t>(static_cast<char*>(address) - static_cast<char*>(where.dli_fbase)) - 1);
+                std::fprintf(
+                    stderr, "  %s 0x%zx\n", where.dli_fname,
+                    static_cast<std::size_t>(static_cast<char*>(address) - static_cast<char*>(where.dli_fbase)) - 1);
             }
         }
     }

@@ -67,8 +67,9 @@ FullPrison::FullPrison(Content& content)
     _devices.Preferences.SetString(SaveSystem::KEY, Save());
     // As the game starts: the shipped content needs no check.
     const CheckedContent checked(ContentFolders(), CheckedContent::DefaultCacheFolder("cellblock"));
-    _game = std::make_unique<Game>(content, _devices.Lend(),
-                                   GameOptions{.Setup = {.Surface = {PHONE_SIZE}}, .CheckContent = !checked.HasPassed()});
+    _game =
+        std::make_unique<Game>(content, _devices.Lend(),
+                               GameOptions{.Setup = {.Surface = {PHONE_SIZE}}, .CheckContent = !checked.HasPassed()});
     while (!_game->IsPlaying())
         Step();
 }

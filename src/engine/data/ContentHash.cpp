@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <cstring>
 #include <fcntl.h>
+#include <stdexcept>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <stdexcept>
 
 namespace cellblock
 {

@@ -112,10 +112,14 @@ void ScenePass::Draw(const Viewpoint& view, DrawStats& stats)
     glBindVertexArray(0);
 }
 
-bool ScenePass::IsCovered(const Ghost& figure, const Bounds& near, const Viewpoint& view) const
+bool ScenePass::IsCovered(const Ghost& figure, const Viewpoint& view) const
 {
     const std::span<const Bounds> pieces = figure.Shape.Pieces(_pieces);
-    if (_scenery.MayCover(pieces, figure.Shape.Extent, near, view))
+    const auto coversAny = [&](const Bounds& thing) {
+        return view.MayCover(thing, figure.Shape.Extent) &&
+               std::ranges::any_of(pieces, [&](const Bounds& piece) { return view.MayCover(thing, piece); });
+    };
+    if (std::ranges::any_of(_stillCovers, coversAny))
         return true;
 
     // One of his own kind, or whoever shows through everything for a figure that shows only through things, hides
@@ -127,10 +131,8 @@ bool ScenePass::IsCovered(const Ghost& figure, const Bounds& near, const Viewpoi
     return std::ranges::any_of(_covers, [&](const Cover& cover) {
         if (!hides(cover) || !view.MayCover(cover.Extent, figure.Shape.Extent))
             return false;
-        const std::span<const Bounds> covering = cover.PieceCount > 0 ? cover.Pieces(_pieces) : std::span(&cover.Extent, 1);
-        return std::ranges::any_of(covering, [&](const Bounds& thing) {
-            return std::ranges::any_of(pieces, [&](const Bounds& piece) { return view.MayCover(thing, piece); });
-        });
+        return std::ranges::any_of(cover.PieceCount > 0 ? cover.Pieces(_pieces) : std::span(&cover.Extent, 1),
+                                   coversAny);
     });
 }
 
@@ -149,11 +151,14 @@ void ScenePass::FindCoveredGhosts(const Viewpoint& view)
     Bounds all;
     for (const Ghost& figure : _figures)
         all.Add(figure.Shape.Extent);
+    _stillCovers.clear();
+    if (!_figures.empty())
+        _scenery.GatherCovering(all, view, _stillCovers);
 
     _isAnyCovered = false;
     for (Ghost& figure : _figures)
     {
-        if (!IsCovered(figure, all, view))
+        if (!IsCovered(figure, view))
             continue;
         _isAnyCovered = true;
         Add(Covered(figure.IsForemost()), figure);

@@ -68,7 +68,7 @@ private:
         bool IsForemost() const { return Shape.ShowsThrough == SeenThrough::Everything; }
     };
 
-    bool IsCovered(const Ghost& figure, const Bounds& near, const Viewpoint& view) const;
+    bool IsCovered(const Ghost& figure, const Viewpoint& view) const;
     void Add(InstanceBatches& batches, Ghost& figure) const;
 
     GlProgram _stillProgram;
@@ -86,6 +86,9 @@ private:
     std::vector<Ghost> _figures;
     std::vector<Cover> _covers;
     std::vector<Bounds> _pieces;
+
+    /// The pieces of the still models that may cover any of the figures that show through.
+    std::vector<Bounds> _stillCovers;
     bool _isAnyCovered = false;
     std::vector<ParticleSystem::Particle> _particles;
 };

@@ -83,18 +83,18 @@ void StillScenery::Draw(MeshPass pass, const Viewpoint& view, DrawStats& stats) 
     }
 }
 
-bool StillScenery::MayCover(std::span<const Bounds> covered, const Bounds& whole, const Bounds& near,
-                            const Viewpoint& view) const
+void StillScenery::GatherCovering(const Bounds& covered, const Viewpoint& view, std::vector<Bounds>& pieces) const
 {
-    return std::ranges::any_of(_items, [&](const auto& entry) {
-        const Item& item = entry.second;
-        if (!view.MayCover(item.Extent, near) || !view.MayCover(item.Extent, whole))
-            return false;
-        return std::ranges::any_of(item.Opaque, [&](const Bounds& piece) {
-            return view.MayCover(piece, whole) &&
-                   std::ranges::any_of(covered, [&](const Bounds& part) { return view.MayCover(piece, part); });
-        });
-    });
+    for (const auto& [serial, item] : _items)
+    {
+        if (!view.MayCover(item.Extent, covered))
+            continue;
+        for (const Bounds& piece : item.Opaque)
+        {
+            if (view.MayCover(piece, covered))
+                pieces.push_back(piece);
+        }
+    }
 }
 
 void StillScenery::DrawOver(const Bounds& area, DrawStats& stats) const

@@ -28,10 +28,9 @@ public:
 
     void Draw(MeshPass pass, const Viewpoint& view, DrawStats& stats) const;
 
-    /// Whether any of the models may stand between the eye and any point of the box, as they are drawn: only what is
-    /// opaque hides what lies behind it. `near` holds the box, and perhaps others: a model that cannot cover it is not
-    /// asked about further.
-    bool MayCover(std::span<const Bounds> covered, const Bounds& whole, const Bounds& near, const Viewpoint& view) const;
+    /// Adds the opaque pieces of the models, as they are drawn, that may stand between the eye and any point of the
+    /// box: only what is opaque hides what lies behind it.
+    void GatherCovering(const Bounds& covered, const Viewpoint& view, std::vector<Bounds>& pieces) const;
 
     /// Draws the opaque patches that reach into a part of the ground.
     void DrawOver(const Bounds& area, DrawStats& stats) const;

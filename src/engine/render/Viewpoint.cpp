@@ -52,8 +52,9 @@ Bounds Sheared(const Bounds& box, float shear)
 
 bool Viewpoint::MayCover(const Bounds& thing, const Bounds& covered) const
 {
-    // The pyramid's cut at t, from 0 at the eye to 1 at the box, is the box drawn towards the eye. On each axis it meets
-    // the thing for the t at which its near end lies below the thing's far one and its far end above the near one.
+    // The pyramid's cut at t, from 0 at the eye to 1 at the box, is the box drawn towards the eye. On each axis it
+    // meets the thing for the t at which its near end lies below the thing's far one and its far end above the near
+    // one.
     float first = 0;
     float last = 1;
     const auto keep = [&](float factor, float bound) {

@@ -111,8 +111,8 @@ Tween BaseUnitView::SmoothSetAnimatorFloat(AnimationFloat type, float value, flo
 void BaseUnitView::ShowThrough(SeenThrough through)
 {
     // Often, as people come and go: a list of them each time would cost an allocation.
-    Object().VisitComponentsInChildren<MeshRenderer>(Search::WithInactive,
-                                                     [through](MeshRenderer& renderer) { renderer.ShowsThrough = through; });
+    Object().VisitComponentsInChildren<MeshRenderer>(
+        Search::WithInactive, [through](MeshRenderer& renderer) { renderer.ShowsThrough = through; });
 }
 
 void BaseUnitView::SetLayerWeight(int layer, float weight)
