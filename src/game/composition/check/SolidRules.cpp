@@ -132,8 +132,6 @@ public:
         }
     }
 
-    const Shape& operator[](std::size_t index) const { return _shapes[index]; }
-    std::size_t Count() const { return _shapes.size(); }
 
     /// Visits the shapes that may come within half a square of the point, perhaps some more than once.
     template <class Visit>
