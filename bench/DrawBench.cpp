@@ -1,6 +1,8 @@
 #include "app/host/HostOptions.h"
 #include "app/host/Window.h"
 #include "bench/FullPrison.h"
+#include "engine/graphics/GraphicsWorld.h"
+#include "engine/graphics/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 #include "game/units/player/PlayerView.h"
 
@@ -22,10 +24,18 @@ void StandAt(FullPrison& prison, Vec3 place)
         prison.Step();
 }
 
+/// Takes the ghosts away: nobody shows through what covers him.
+void HideGhosts(Game& game)
+{
+    // The world lists them for drawing, which only reads them; they are the scene's own.
+    for (const MeshRenderer* renderer : game.GetEngine().Graphics().Renderers)
+        const_cast<MeshRenderer*>(renderer)->ShowsThrough = SeenThrough::Nothing; // NOLINT(*-const-cast)
+}
+
 /// A whole frame, drawn to its last pixel, from the place with the most triangles in view. The counters are the most
 /// that any of the places tried has shown. The first frame, which the game draws under the loading window, also casts
-/// every shadow of the level, and is counted apart.
-void BusiestView(benchmark::State& state)
+/// every shadow of the level, and is counted apart. Without ghosts, every frame is drawn as if nobody showed through.
+void BusiestView(benchmark::State& state, bool withGhosts)
 {
     Content content(ContentFolders());
     const Window context{Window::Offscreen()};
@@ -37,6 +47,8 @@ void BusiestView(benchmark::State& state)
 
     DrawStats most;
     const auto draw = [&] {
+        if (!withGhosts)
+            HideGhosts(prison.GetGame());
         const DrawStats stats = renderer.Draw(prison.GetGame().GetEngine());
         renderer.Finish();
         most.DrawCalls = std::max(most.DrawCalls, stats.DrawCalls);
@@ -65,7 +77,16 @@ void BusiestView(benchmark::State& state)
     state.SetLabel(renderer.DeviceName());
 }
 
-BENCHMARK(BusiestView)->Name("draw/busiest_view")->Iterations(300)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BusiestView, , true)
+    ->Name("draw/busiest_view")
+    ->Iterations(300)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BusiestView, , false)
+    ->Name("draw/busiest_view_without_ghosts")
+    ->Iterations(300)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

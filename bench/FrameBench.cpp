@@ -53,10 +53,16 @@ void FullPrisonFrame(benchmark::State& state, int factor)
                      static_cast<int>(std::lround(full.Walkers * (factor - 1))));
     prison.WarmUp();
 
+    // Setting CELLBLOCK_TRACE_ALLOCATIONS says where each allocation of the frames measured comes from.
+    const bool tracing = std::getenv("CELLBLOCK_TRACE_ALLOCATIONS") != nullptr;
     const std::int64_t allocationsBefore = AllocationCount();
+    TraceAllocations(tracing);
     for ([[maybe_unused]] auto _ : state)
         prison.Step();
+    TraceAllocations(false);
     state.counters["allocations"] = static_cast<double>(AllocationCount() - allocationsBefore) / FRAMES;
+    if (tracing)
+        PrintAllocationTraces(FRAMES);
 
     const Census after = TakeCensus(prison);
     state.counters["people"] = after.People;
@@ -102,7 +108,8 @@ void BareCrowdFrame(benchmark::State& state)
     }
 }
 
-/// From the content's files to the first frame of play, with the content check and a late save.
+/// From the content's files to the first frame of play, with a late save. The content is hashed, and being the shipped
+/// content it is not checked.
 void StartToPlay(benchmark::State& state)
 {
     FullPrison::Save();

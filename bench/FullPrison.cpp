@@ -1,5 +1,6 @@
 #include "bench/FullPrison.h"
 
+#include "app/host/CheckedContent.h"
 #include "app/host/HostOptions.h"
 #include "autoplay/Playthrough.h"
 #include "engine/navigation/NavMesh.h"
@@ -64,7 +65,11 @@ std::string PlayAndBuyTheRest()
 FullPrison::FullPrison(Content& content)
 {
     _devices.Preferences.SetString(SaveSystem::KEY, Save());
-    _game = std::make_unique<Game>(content, _devices.Lend(), GameOptions{.Setup = {.Surface = {PHONE_SIZE}}});
+    // As the game starts: the shipped content needs no check.
+    const CheckedContent checked(ContentFolders(), CheckedContent::DefaultCacheFolder("cellblock"));
+    _game =
+        std::make_unique<Game>(content, _devices.Lend(),
+                               GameOptions{.Setup = {.Surface = {PHONE_SIZE}}, .CheckContent = !checked.HasPassed()});
     while (!_game->IsPlaying())
         Step();
 }

@@ -18,7 +18,7 @@ constexpr float FRAME_TIME = 1.0f / 60;
 class FullPrison
 {
 public:
-    /// Loads the game, and returns as soon as it is in play. The content must outlive it.
+    /// Loads the game as the game itself does, and returns as soon as it is in play. The content must outlive it.
     explicit FullPrison(Content& content);
 
     /// The saved text. The first call takes as long as the scripted player needs for a whole game.

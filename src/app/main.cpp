@@ -1,3 +1,4 @@
+#include "app/host/CheckedContent.h"
 #include "app/host/DesktopDevices.h"
 #include "app/host/FramePacer.h"
 #include "app/host/HostOptions.h"
@@ -69,14 +70,23 @@ std::optional<std::string> Play(const Options& options)
         options.DataFolder.empty() ? FilePreferences::DefaultFolder("cellblock") : options.DataFolder);
     const LogLevel printFrom = options.Dev ? LogLevel::Info : LogLevel::Warning;
 
-    Content content(ContentFolders(options.ContentFolder));
+    const std::vector<std::filesystem::path> folders = ContentFolders(options.ContentFolder);
+    Content content(folders);
+    const CheckedContent checked(folders, CheckedContent::DefaultCacheFolder("cellblock"));
     DesktopDevices desktop(dataFolder, printFrom);
     Window window("Cellblock", size);
     Renderer renderer(content);
 
     const EngineSetup setup{std::random_device()(), std::chrono::system_clock::now(), {window.PixelSize()}};
+    const bool check = !checked.HasPassed();
     Game game(content, desktop.Lend(renderer.DeviceName()),
-              {.Setup = setup, .DevBuild = options.Dev, .PrintFrom = printFrom, .DataFolder = dataFolder});
+              {.Setup = setup,
+               .DevBuild = options.Dev,
+               .PrintFrom = printFrom,
+               .DataFolder = dataFolder,
+               .CheckContent = check});
+    if (check)
+        checked.Remember();
     RunFrames(game, window, renderer);
     return game.Get<SaveSystem>().UnsavedWarning();
 }

@@ -82,7 +82,7 @@ protected:
     std::string Command(std::string_view environment, std::string_view program) const
     {
         return fmt::format("env -C '{0}' -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR='{0}' "
-                           "XDG_DATA_HOME='{0}' {1} '{2}'/{3} 2>'{0}/errors'",
+                           "XDG_DATA_HOME='{0}' XDG_CACHE_HOME='{0}' {1} '{2}'/{3} 2>'{0}/errors'",
                            _folder.string(), environment, CELLBLOCK_PROGRAMS_DIR, program);
     }
 
@@ -260,6 +260,42 @@ TEST_F(ProgramTest, ClosingWhileSavingFailsSaysThatTheLastMomentsAreLost)
     std::this_thread::sleep_for(1s);
     EXPECT_TRUE(CloseMessageBox(display));
     EXPECT_EQ(game.Wait(), 1);
+}
+
+TEST_F(ProgramTest, OnlyContentOtherThanTheShippedIsCheckedAtStartAndOnceForEachVersion)
+{
+    const fs::path marks = _folder / "cellblock/checked-content";
+    const auto marked = [&] {
+        std::error_code none;
+        return std::distance(fs::directory_iterator(marks, none), fs::directory_iterator());
+    };
+    const auto play = [&] { return Process(Command("", "cellblock-autoplay --content mod --minutes 0.05")).Wait(); };
+    fs::copy(CELLBLOCK_CONTENT_DIR, _folder / "mod", fs::copy_options::recursive);
+    const fs::path counter = _folder / "mod/templates/stations/visitor_counter.json";
+    std::ostringstream text;
+    text << std::ifstream(counter).rdbuf();
+    const std::string right = text.str();
+
+    // A copy of the shipped content is the shipped content.
+    EXPECT_EQ(play(), 0);
+    EXPECT_EQ(marked(), 0);
+
+    // What only the check finds is refused at every start.
+    std::string wrong = right;
+    wrong.replace(wrong.find(R"("Chair", "position": [0.37,)"), 27, R"("Chair", "position": [5,)");
+    std::ofstream(counter) << wrong;
+    for (int start = 0; start < 2; ++start)
+    {
+        EXPECT_EQ(play(), 1);
+        EXPECT_THAT(Read("errors"), testing::HasSubstr("inside the counter's zone"));
+        EXPECT_EQ(marked(), 0);
+    }
+
+    std::ofstream(counter) << right << "\n";
+    EXPECT_EQ(play(), 0);
+    EXPECT_EQ(marked(), 1);
+    EXPECT_EQ(play(), 0);
+    EXPECT_EQ(marked(), 1);
 }
 
 TEST_F(ProgramTest, TheLevelIsDrawnToAPictureWithoutADisplay)

@@ -95,6 +95,43 @@ TEST_F(RendererTest, CopiesShareADrawCallAndWhatIsOutOfViewCostsNothing)
     EXPECT_LT(ColorAt({-2, 0, 0}).r, 60);
 }
 
+TEST_F(RendererTest, AFigureShowsThroughOnlyWhereSomethingCoversIt)
+{
+    _content.Override("models/roof.json", R"({"parts": [{"box": [1, 0.1, 1], "color": "#00FF00"}]})");
+    _content.Override("templates/figure.json", R"({"name": "Figure", "position": [1.5, 0, 1.5],
+                                                   "components": {"MeshRenderer": {"model": "people/cashier"}}})");
+    _content.Override("templates/roof.json", R"({"name": "Roof", "position": [1.5, 1.5, 1],
+                                                 "components": {"MeshRenderer": {"model": "roof", "still": true}}})");
+    MeshRenderer& figure = *Add("figure").GetComponent<MeshRenderer>();
+    const Vec3 chest{1.5f, 0.3f, 1.5f};
+    const auto settle = [&] {
+        for (int frame = 0; frame < 15; ++frame)
+            _renderer.Draw(_engine);
+    };
+    const auto drawn = [&](SeenThrough through) {
+        figure.ShowsThrough = through;
+        const DrawStats stats = _renderer.Draw(_engine);
+        return std::pair(stats.DrawCalls, ColorAt(chest));
+    };
+
+    // In the open his ghost costs nothing.
+    settle();
+    const auto [inTheOpen, seen] = drawn(SeenThrough::Nothing);
+    EXPECT_EQ(drawn(SeenThrough::Everything), std::pair(inTheOpen, seen));
+
+    SceneObject& roof = Add("roof");
+    settle();
+    const auto [covered, roofColor] = drawn(SeenThrough::Nothing);
+    EXPECT_GT(roofColor.g, 100);
+    const auto [showing, ghost] = drawn(SeenThrough::Everything);
+    EXPECT_GT(showing, covered);
+    EXPECT_NE(ghost, roofColor);
+
+    roof.SetPosition({-1.5f, 1.5f, -1.5f});
+    settle();
+    EXPECT_EQ(drawn(SeenThrough::Everything).first, drawn(SeenThrough::Nothing).first);
+}
+
 TEST_F(RendererTest, ATintFadesAModel)
 {
     _stage->Find("Ball")->GetComponent<MeshRenderer>()->Tint.A = 0.5f;

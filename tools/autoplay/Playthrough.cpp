@@ -130,7 +130,7 @@ void Playthrough::StartGame()
         _content, devices,
         GameOptions{.Setup = {.Seed = _options.Style.Seed + (std::uint64_t(_report.Restarts) << 32)},
                     .DataFolder = _options.DataFolder,
-                    .CheckContent = _report.Restarts == 0,
+                    .CheckContent = _options.CheckContent && _report.Restarts == 0,
                     .Prepare = prepare});
 
     while (!_game->IsPlaying())

@@ -62,6 +62,9 @@ struct PlaythroughOptions
     /// For the stand-ins of the analytics services.
     std::filesystem::path DataFolder;
 
+    /// Whether the first start checks the content; a restart never does.
+    bool CheckContent = true;
+
     /// Takes the place of the stand-in for the advertisements. It must outlive the playthrough.
     IAdMediation* Ads = nullptr;
 };

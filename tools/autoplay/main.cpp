@@ -1,3 +1,4 @@
+#include "app/host/CheckedContent.h"
 #include "app/host/HostOptions.h"
 #include "app/host/Window.h"
 #include "autoplay/Playthrough.h"
@@ -121,13 +122,17 @@ void Print(const PlaythroughReport& report, double wallSeconds)
 
 bool Play(const Options& options)
 {
-    Content content(ContentFolders(options.ContentFolder));
+    const std::vector<std::filesystem::path> folders = ContentFolders(options.ContentFolder);
+    Content content(folders);
+    const CheckedContent checked(folders, CheckedContent::DefaultCacheFolder("cellblock"));
+    PlaythroughOptions play = options.Play;
+    play.CheckContent = !checked.HasPassed();
 
     Log storeLog;
     const std::unique_ptr<MemoryPreferences> store =
         options.Play.DataFolder.empty() ? std::make_unique<MemoryPreferences>()
                                         : std::make_unique<FilePreferences>(options.Play.DataFolder, storeLog);
-    Playthrough playthrough(content, *store, options.Play);
+    Playthrough playthrough(content, *store, play);
 
     std::optional<Photographer> photographer;
     if (!options.ShotsFolder.empty())
@@ -145,6 +150,8 @@ bool Play(const Options& options)
     }
 
     const PlaythroughReport& report = playthrough.Run();
+    if (play.CheckContent)
+        checked.Remember();
     if (photographer)
         photographer->Shoot(playthrough.GetGame().GetEngine(), "end");
     Print(report, std::chrono::duration<double>(std::chrono::steady_clock::now() - options.Play.StartedAt).count());

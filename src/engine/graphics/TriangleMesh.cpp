@@ -45,9 +45,12 @@ void AddSurface(TriangleMesh& mesh, const Surface& surface, const ModelPart& par
     const bool isOutline = vertex.Style == Shading::Outline;
     const bool translucent = paint.A < 1 || part.Form.Kind == PrimitiveKind::Shade;
     std::vector<std::uint32_t>& indices = translucent ? mesh.TranslucentIndices : mesh.OpaqueIndices;
-    TriangleMesh::Piece piece{
-        static_cast<std::uint32_t>(mesh.Vertices.size()), static_cast<std::uint32_t>(surface.Points.size()),
-        static_cast<std::uint32_t>(indices.size()), static_cast<std::uint32_t>(surface.Indices.size()), translucent};
+    TriangleMesh::Piece piece{static_cast<std::uint32_t>(mesh.Vertices.size()),
+                              static_cast<std::uint32_t>(surface.Points.size()),
+                              static_cast<std::uint32_t>(indices.size()),
+                              static_cast<std::uint32_t>(surface.Indices.size()),
+                              translucent,
+                              vertex.Bone};
 
     const glm::mat3 normalMatrix = NormalMatrix(part.Placement);
     const auto gloss = static_cast<std::int8_t>(glm::clamp(part.Gloss, 0.0f, 1.0f) * MAX_SIGNED);

@@ -62,6 +62,9 @@ struct TriangleMesh
         std::uint32_t FirstIndex = 0;
         std::uint32_t IndexCount = 0;
         bool Translucent = false;
+
+        /// The bone that moves it, in a model with a rig.
+        std::uint8_t Bone = 0;
         Bounds Extent;
     };
 

@@ -34,6 +34,9 @@ public:
     /// On the floor plan, of unit length; nothing if it has no open side.
     std::optional<Vec2> OpenSide() const;
 
+    /// False if it has no open side however it is turned.
+    bool MayHaveOpenSide() const { return !IsZero(_openSide); }
+
     /// The layer of its object.
     int Layer() const;
 

@@ -22,6 +22,7 @@ std::uint32_t ColliderGrid::Add(Collider& collider)
                       .Serial = ++_lastSerial,
                       .Layer = collider.Layer(),
                       .IsTrigger = collider.IsTrigger(),
+                      .HasOpenSide = collider.MayHaveOpenSide(),
                       .HasChanged = true};
     Update(slot);
     return slot;
@@ -74,8 +75,13 @@ void ColliderGrid::Cover(Entry& entry, const Squares& squares)
     if (squares == entry.Covered)
         return;
 
-    ForEachSquare(entry.Covered, [&](glm::ivec2 square) { std::erase(_squares[IndexOf(square)], entry.Slot); });
-    ForEachSquare(squares, [&](glm::ivec2 square) { _squares[IndexOf(square)].push_back(entry.Slot); });
+    for (Grid* grid : {&_squares, entry.HasOpenSide ? &_openSided : nullptr})
+    {
+        if (!grid)
+            continue;
+        ForEachSquare(entry.Covered, [&](glm::ivec2 square) { std::erase((*grid)[IndexOf(square)], entry.Slot); });
+        ForEachSquare(squares, [&](glm::ivec2 square) { (*grid)[IndexOf(square)].push_back(entry.Slot); });
+    }
     entry.Covered = squares;
 }
 

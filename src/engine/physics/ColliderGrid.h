@@ -40,6 +40,9 @@ public:
         int Layer = 0;
         bool IsTrigger = false;
 
+        /// Also listed apart, for the few questions that only such solids answer.
+        bool HasOpenSide = false;
+
         /// New, moved or resized since ForgetChanges.
         bool HasChanged = false;
         Shape Volume;
@@ -64,9 +67,25 @@ public:
     template <class Visitor>
     void VisitNear(const Rect& area, const Visitor& visit) const
     {
+        VisitNear(_squares, area, visit);
+    }
+
+    /// The same, of those with an open side only: there are few, and no square holds any of most.
+    template <class Visitor>
+    void VisitOpenSidedNear(const Rect& area, const Visitor& visit) const
+    {
+        VisitNear(_openSided, area, visit);
+    }
+
+private:
+    using Grid = std::vector<std::vector<std::uint32_t>>;
+
+    template <class Visitor>
+    void VisitNear(const Grid& grid, const Rect& area, const Visitor& visit) const
+    {
         const Squares squares = SquaresOf(area);
         ForEachSquare(squares, [&](glm::ivec2 square) {
-            for (const std::uint32_t slot : _squares[IndexOf(square)])
+            for (const std::uint32_t slot : grid[IndexOf(square)])
             {
                 const Entry& entry = _entries[slot];
                 if (square == glm::max(squares.Min, entry.Covered.Min))
@@ -75,7 +94,6 @@ public:
         });
     }
 
-private:
     /// Squares are one unit wide and lie around the origin. The outermost reach on for ever.
     static constexpr int SIDE = 64;
 
@@ -99,7 +117,8 @@ private:
 
     std::vector<Entry> _entries;
     std::vector<std::uint32_t> _vacant;
-    std::vector<std::vector<std::uint32_t>> _squares{static_cast<std::size_t>(SIDE) * SIDE};
+    Grid _squares{static_cast<std::size_t>(SIDE) * SIDE};
+    Grid _openSided{static_cast<std::size_t>(SIDE) * SIDE};
     std::uint64_t _lastSerial = 0;
 };
 

@@ -27,20 +27,31 @@ struct Hold
     const ColliderGrid::Entry* Solid = nullptr;
 };
 
-/// The solid that reaches deepest into someone, of those that a test lets by.
+bool IsOpenSided(const Collider& solid)
+{
+    return solid.OpenSide().has_value();
+}
+
+/// The solid that reaches deepest into someone, of those that a test lets by. A test that lets only solids with an open
+/// side by asks only those.
 template <class Test>
-Hold DeepestHold(const ColliderGrid& colliders, const LayerPairs& layers, const Standing& who, const Test& counts)
+Hold DeepestHold(const ColliderGrid& colliders, const LayerPairs& layers, const Standing& who, const Test& counts,
+                 bool onlyOpenSided)
 {
     Hold deepest;
     const Rect area{who.Position - who.Radius, Vec2(2 * who.Radius)};
-    colliders.VisitNear(area, [&](const ColliderGrid::Entry& solid) {
+    const auto visit = [&](const ColliderGrid::Entry& solid) {
         if (solid.Object == who.Object || solid.IsTrigger || !solid.Volume.ObstructsUpTo(who.Height) ||
             (who.Object && !layers.Meet(who.Object->Layer, solid.Layer)) || !counts(*solid.Source))
             return;
         const float depth = solid.Volume.ClearanceOf(who.Position).Distance - who.Radius;
         if (depth < deepest.Depth)
             deepest = {depth, &solid};
-    });
+    };
+    if (onlyOpenSided)
+        colliders.VisitOpenSidedNear(area, visit);
+    else
+        colliders.VisitNear(area, visit);
     return deepest;
 }
 
@@ -95,16 +106,13 @@ void Physics::PressAlong(Vec3 origin, Vec3 direction)
 
 std::optional<Vec2> Physics::PutOut(const Standing& who) const
 {
-    const auto isOpenSided = [](const Collider& solid) { return solid.OpenSide().has_value(); };
-    const auto stops = [&who](const Collider& solid) {
-        return who.IsBody ? solid.BlocksBodies() : solid.OpenSide().has_value();
-    };
+    const auto stops = [&who](const Collider& solid) { return who.IsBody ? solid.BlocksBodies() : IsOpenSided(solid); };
 
     Standing moved = who;
     std::optional<Vec2> side;
     for (int pass = 0; pass < MAX_PASSES; ++pass)
     {
-        const Hold hold = DeepestHold(_colliders, Layers, moved, isOpenSided);
+        const Hold hold = DeepestHold(_colliders, Layers, moved, IsOpenSided, true);
         if (!hold.Solid)
             break;
         side = hold.Solid->Source->OpenSide();
@@ -116,7 +124,7 @@ std::optional<Vec2> Physics::PutOut(const Standing& who) const
     // The bars at the open side, or the next station's wall: he goes on the same way until nothing stops him.
     for (int pass = 0; pass < MAX_PASSES; ++pass)
     {
-        const Hold hold = DeepestHold(_colliders, Layers, moved, stops);
+        const Hold hold = DeepestHold(_colliders, Layers, moved, stops, !who.IsBody);
         if (!hold.Solid)
             break;
         moved.Position += *side * (hold.Solid->Volume.ExitAlong(moved.Position, *side, who.Radius) + SLACK);
@@ -126,8 +134,7 @@ std::optional<Vec2> Physics::PutOut(const Standing& who) const
 
 float Physics::DepthInOpenSided(const Standing& who) const
 {
-    const Hold hold =
-        DeepestHold(_colliders, Layers, who, [](const Collider& solid) { return solid.OpenSide().has_value(); });
+    const Hold hold = DeepestHold(_colliders, Layers, who, IsOpenSided, true);
     return hold.Solid ? hold.Depth : 0;
 }
 

@@ -59,6 +59,11 @@ void InstanceBatches::Upload()
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA32F, TEXTURE_WIDTH, rows, 0, GL_RGBA, GL_FLOAT, _texels.data());
 }
 
+void InstanceBatches::Bind() const
+{
+    glBindTexture(GL_TEXTURE_2D, _texture);
+}
+
 void InstanceBatches::Draw(MeshPass pass, const GlProgram& program, DrawStats& stats) const
 {
     for (const Batch& batch : _batches)

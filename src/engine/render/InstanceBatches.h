@@ -34,6 +34,9 @@ public:
 
     /// Fills the texture, and leaves it bound to the active unit.
     void Upload();
+
+    /// Binds the texture as it was last filled.
+    void Bind() const;
     void Draw(MeshPass pass, const GlProgram& program, DrawStats& stats) const;
 
 private:

@@ -20,8 +20,15 @@ namespace
 constexpr int SHADOW_UNIT = 1;
 constexpr int INSTANCE_UNIT = 2;
 
+/// A bit of the stencil for each kind of figure that shows through: those that show only through things, and the
+/// foremost.
+constexpr GLuint STENCIL_BITS[] = {2, 1};
+
 /// No pose takes a figure farther from its feet, before it is scaled.
 constexpr Vec3 FIGURE_REACH{0.3f, 0.55f, 0.35f};
+
+/// What lies lower than this over the floor a figure stands on, a rug or a shadow, covers none of it.
+constexpr float FLOOR_SKIN = 0.03f;
 
 template <class T>
 const T& Pick(const std::vector<T>& choices, RandomSource& random)
@@ -55,12 +62,16 @@ void ScenePass::Prepare(const GraphicsWorld& world, const Viewpoint& view, DrawS
     _instances.Clear();
     for (InstanceBatches& ghosts : _ghosts)
         ghosts.Clear();
+    _figures.clear();
+    _covers.clear();
+    _pieces.clear();
     for (const MeshRenderer* renderer : world.Renderers)
     {
         if (renderer->Mesh && renderer->Tint.A > 0)
             AddModel(*renderer, view);
     }
     AddParticles(world, view);
+    FindCoveredGhosts(view);
 
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
@@ -80,53 +91,117 @@ void ScenePass::Draw(const Viewpoint& view, DrawStats& stats)
     _instances.Draw(MeshPass::Opaque, _movingProgram, stats);
     _stillProgram.Use();
     _scenery.Draw(MeshPass::Opaque, view, stats);
+    DrawShowingThrough(stats);
 
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
     glDepthMask(GL_FALSE);
     _scenery.Draw(MeshPass::Translucent, view, stats);
     _movingProgram.Use();
+    _instances.Bind();
     _instances.Draw(MeshPass::Translucent, _movingProgram, stats);
+    for (const bool isForemost : {false, true})
+    {
+        Ghosts(isForemost).Bind();
+        Ghosts(isForemost).Draw(MeshPass::Translucent, _movingProgram, stats);
+    }
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
-    DrawGhosts(stats);
+    if (_isAnyCovered)
+        DrawGhosts(stats);
     glBindVertexArray(0);
+}
+
+bool ScenePass::IsCovered(const Ghost& figure, const Viewpoint& view) const
+{
+    const std::span<const Bounds> pieces = figure.Shape.Pieces(_pieces);
+    const auto coversAny = [&](const Bounds& thing) {
+        return view.MayCover(thing, figure.Shape.Extent) &&
+               std::ranges::any_of(pieces, [&](const Bounds& piece) { return view.MayCover(thing, piece); });
+    };
+    if (std::ranges::any_of(_stillCovers, coversAny))
+        return true;
+
+    // One of his own kind, or whoever shows through everything for a figure that shows only through things, hides
+    // nothing of him that his ghost would show.
+    const auto hides = [&](const Cover& cover) {
+        return cover.Serial != figure.Shape.Serial && cover.ShowsThrough != figure.Shape.ShowsThrough &&
+               (figure.IsForemost() || cover.ShowsThrough == SeenThrough::Nothing);
+    };
+    return std::ranges::any_of(_covers, [&](const Cover& cover) {
+        if (!hides(cover) || !view.MayCover(cover.Extent, figure.Shape.Extent))
+            return false;
+        return std::ranges::any_of(cover.PieceCount > 0 ? cover.Pieces(_pieces) : std::span(&cover.Extent, 1),
+                                   coversAny);
+    });
+}
+
+void ScenePass::Add(InstanceBatches& batches, Ghost& figure) const
+{
+    figure.Look.Placements = figure.Bones;
+    batches.Add(*figure.Mesh, figure.Look);
+    if (figure.Extra)
+        batches.Add(*figure.Extra, figure.Look);
+}
+
+void ScenePass::FindCoveredGhosts(const Viewpoint& view)
+{
+    for (InstanceBatches& covered : _covered)
+        covered.Clear();
+    Bounds all;
+    for (const Ghost& figure : _figures)
+        all.Add(figure.Shape.Extent);
+    _stillCovers.clear();
+    if (!_figures.empty())
+        _scenery.GatherCovering(all, view, _stillCovers);
+
+    _isAnyCovered = false;
+    for (Ghost& figure : _figures)
+    {
+        if (!IsCovered(figure, view))
+            continue;
+        _isAnyCovered = true;
+        Add(Covered(figure.IsForemost()), figure);
+    }
+}
+
+void ScenePass::DrawShowingThrough(DrawStats& stats)
+{
+    // After everything else that is opaque, so that each marks in the stencil where it is seen in the end. The
+    // foremost come last: where they are seen, the others have not shown.
+    glEnable(GL_STENCIL_TEST);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    glStencilFunc(GL_ALWAYS, 0xFF, 0xFF);
+    glActiveTexture(GL_TEXTURE0 + INSTANCE_UNIT);
+    _movingProgram.Use();
+    for (const bool isForemost : {false, true})
+    {
+        Ghosts(isForemost).Upload();
+        glStencilMask(STENCIL_BITS[isForemost ? 1 : 0]);
+        Ghosts(isForemost).Draw(MeshPass::Opaque, _movingProgram, stats);
+    }
+    glStencilMask(0xFF);
+    glDisable(GL_STENCIL_TEST);
 }
 
 void ScenePass::DrawGhosts(DrawStats& stats)
 {
-    // A bit of the stencil for each kind: where such a figure is seen, so that none shows through itself, and then
-    // where one has shown, so that only one layer of each does. The foremost show through the others too.
-    constexpr GLuint BITS[] = {2, 1};
-    const auto use = [&](bool isForemost, const GlProgram& program) {
-        glActiveTexture(GL_TEXTURE0 + INSTANCE_UNIT);
-        Ghosts(isForemost).Upload();
-        program.Use();
-        glStencilMask(BITS[isForemost ? 1 : 0]);
-    };
-
+    // The stencil says where each kind is seen, so that none shows through itself, and then where one has shown, so
+    // that only one layer of each does. The foremost show through the others too.
     glEnable(GL_STENCIL_TEST);
-    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
-    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-    glDepthMask(GL_FALSE);
-    glDepthFunc(GL_LEQUAL);
-    for (const bool isForemost : {false, true})
-    {
-        use(isForemost, _movingProgram);
-        glStencilFunc(GL_ALWAYS, 0xFF, 0xFF);
-        Ghosts(isForemost).Draw(MeshPass::Opaque, _movingProgram, stats);
-    }
-
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glStencilOp(GL_KEEP, GL_KEEP, GL_INVERT);
+    glDepthMask(GL_FALSE);
     glDepthFunc(GL_GREATER);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+    glActiveTexture(GL_TEXTURE0 + INSTANCE_UNIT);
+    _ghostProgram.Use();
     for (const bool isForemost : {false, true})
     {
-        use(isForemost, _ghostProgram);
-        glStencilFunc(GL_EQUAL, 0, isForemost ? BITS[1] : BITS[0] | BITS[1]);
-        Ghosts(isForemost).Draw(MeshPass::Opaque, _ghostProgram, stats);
+        Covered(isForemost).Upload();
+        glStencilMask(STENCIL_BITS[isForemost ? 1 : 0]);
+        glStencilFunc(GL_EQUAL, 0, isForemost ? STENCIL_BITS[1] : STENCIL_BITS[0] | STENCIL_BITS[1]);
+        Covered(isForemost).Draw(MeshPass::Opaque, _ghostProgram, stats);
     }
 
     glDisable(GL_BLEND);
@@ -170,17 +245,36 @@ void ScenePass::AddFigure(const MeshRenderer& renderer, const CachedMesh& mesh, 
             instance.Varied[i] = Pick(model.Varied[i].Choices, choice);
     }
 
-    _instances.Add(mesh, instance);
+    // One that shows through is drawn apart, as it marks where it is seen.
+    InstanceBatches& batches = renderer.ShowsThrough == SeenThrough::Nothing
+                                   ? _instances
+                                   : Ghosts(renderer.ShowsThrough == SeenThrough::Everything);
+    batches.Add(mesh, instance);
     const CachedMesh* extra = model.Extras.empty() ? nullptr : &_meshes.Get(*Pick(model.Extras, individual));
     if (extra)
-        _instances.Add(*extra, instance);
-    if (renderer.ShowsThrough != SeenThrough::Nothing)
+        batches.Add(*extra, instance);
+
+    // What he shows of himself as he stands, piece by piece; the floor under his feet covers nothing of him.
+    Cover shape{renderer.Serial(), renderer.ShowsThrough, {}, _pieces.size()};
+    for (const CachedMesh* worn : {&mesh, extra})
     {
-        InstanceBatches& ghosts = Ghosts(renderer.ShowsThrough == SeenThrough::Everything);
-        ghosts.Add(mesh, instance);
-        if (extra)
-            ghosts.Add(*extra, instance);
+        for (const TriangleMesh::Piece& piece :
+             worn ? std::span(worn->Triangles.Pieces) : std::span<const TriangleMesh::Piece>())
+        {
+            if (piece.Translucent)
+                continue;
+            Bounds extent = Sheared(piece.Extent.Transformed(bones[piece.Bone]), instance.Shear);
+            extent.Min.y = std::max(extent.Min.y, placement[3].y + FLOOR_SKIN);
+            if (extent.Min.y > extent.Max.y)
+                continue;
+            _pieces.push_back(extent);
+            shape.Extent.Add(extent);
+        }
     }
+    shape.PieceCount = _pieces.size() - shape.FirstPiece;
+    _covers.push_back(shape);
+    if (renderer.ShowsThrough != SeenThrough::Nothing)
+        _figures.push_back({shape, &mesh, extra, bones, instance});
     if (model.Shadow)
         _instances.Add(_meshes.Get(*model.Shadow), {{&placement, 1}, renderer.Tint});
 }
@@ -201,8 +295,11 @@ void ScenePass::AddParticles(const GraphicsWorld& world, const Viewpoint& view)
 
 void ScenePass::AddIfSeen(const CachedMesh& mesh, const Mat4& placement, Color tint, float shear, const Viewpoint& view)
 {
-    if (view.Sees(mesh.Triangles.Extent.Transformed(placement)))
-        _instances.Add(mesh, {{&placement, 1}, tint, shear});
+    const Bounds extent = mesh.Triangles.Extent.Transformed(placement);
+    if (!view.Sees(extent))
+        return;
+    _instances.Add(mesh, {{&placement, 1}, tint, shear});
+    _covers.push_back({.Extent = Sheared(extent, shear)});
 }
 
 void ScenePass::SetUniforms(const Viewpoint& view) const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/animation/Rig.h"
+#include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/render/InstanceBatches.h"
 #include "engine/render/ShadowMap.h"
@@ -28,10 +30,46 @@ private:
     void AddParticles(const GraphicsWorld& world, const Viewpoint& view);
     void AddIfSeen(const CachedMesh& mesh, const Mat4& placement, Color tint, float shear, const Viewpoint& view);
     void SetUniforms(const Viewpoint& view) const;
+
+    /// Keeps those of the figures that show through what covers them that something may cover in this frame.
+    void FindCoveredGhosts(const Viewpoint& view);
+    void DrawShowingThrough(DrawStats& stats);
     void DrawGhosts(DrawStats& stats);
 
     /// Those of `_ghosts` that show through everything, or the others.
     InstanceBatches& Ghosts(bool isForemost) { return _ghosts[isForemost ? 1 : 0]; }
+    InstanceBatches& Covered(bool isForemost) { return _covered[isForemost ? 1 : 0]; }
+
+    /// What is drawn as it moves and may cover a figure: the props, and the figures themselves, whose opaque pieces
+    /// are in `_pieces` from `FirstPiece` on.
+    struct Cover
+    {
+        std::uint32_t Serial = 0;
+        SeenThrough ShowsThrough = SeenThrough::Nothing;
+        Bounds Extent;
+        std::size_t FirstPiece = 0;
+        std::size_t PieceCount = 0;
+
+        std::span<const Bounds> Pieces(const std::vector<Bounds>& pieces) const
+        {
+            return std::span(pieces).subspan(FirstPiece, PieceCount);
+        }
+    };
+
+    /// A figure that shows through what covers it, as it is drawn in this frame.
+    struct Ghost
+    {
+        Cover Shape;
+        const CachedMesh* Mesh = nullptr;
+        const CachedMesh* Extra = nullptr;
+        std::array<Mat4, Rig::MAX_BONES> Bones;
+        Instance Look;
+
+        bool IsForemost() const { return Shape.ShowsThrough == SeenThrough::Everything; }
+    };
+
+    bool IsCovered(const Ghost& figure, const Viewpoint& view) const;
+    void Add(InstanceBatches& batches, Ghost& figure) const;
 
     GlProgram _stillProgram;
     GlProgram _movingProgram;
@@ -41,8 +79,17 @@ private:
     ShadowMap _shadows;
     InstanceBatches _instances;
 
-    /// Figures that show through whatever covers them; they are among the instances, too.
+    /// Figures that show through whatever covers them, drawn apart from the other instances; those that something may
+    /// cover show through it.
     std::array<InstanceBatches, 2> _ghosts;
+    std::array<InstanceBatches, 2> _covered;
+    std::vector<Ghost> _figures;
+    std::vector<Cover> _covers;
+    std::vector<Bounds> _pieces;
+
+    /// The pieces of the still models that may cover any of the figures that show through.
+    std::vector<Bounds> _stillCovers;
+    bool _isAnyCovered = false;
     std::vector<ParticleSystem::Particle> _particles;
 };
 

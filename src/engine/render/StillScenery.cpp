@@ -27,6 +27,15 @@ bool StillScenery::Keep(std::uint32_t serial, const CachedMesh& mesh, const Mat4
         Unmerge(item);
         item = {&mesh, placement, tint};
     }
+    if (item.Extent.IsEmpty())
+    {
+        item.Extent = Sheared(mesh.Triangles.Extent.Transformed(placement), PROP_SHEAR);
+        for (const TriangleMesh::Piece& piece : mesh.Triangles.Pieces)
+        {
+            if (!piece.Translucent)
+                item.Opaque.push_back(Sheared(piece.Extent.Transformed(placement), PROP_SHEAR));
+        }
+    }
 
     item.Seen = true;
     if (item.Patches.empty() && ++item.FramesAtRest > FRAMES_TO_SETTLE)
@@ -71,6 +80,20 @@ void StillScenery::Draw(MeshPass pass, const Viewpoint& view, DrawStats& stats) 
     {
         if (view.Sees(patch.Extent))
             patch.Mesh.Draw(pass, 1, stats);
+    }
+}
+
+void StillScenery::GatherCovering(const Bounds& covered, const Viewpoint& view, std::vector<Bounds>& pieces) const
+{
+    for (const auto& [serial, item] : _items)
+    {
+        if (!view.MayCover(item.Extent, covered))
+            continue;
+        for (const Bounds& piece : item.Opaque)
+        {
+            if (view.MayCover(piece, covered))
+                pieces.push_back(piece);
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <set>
+#include <span>
 
 namespace cellblock
 {
@@ -26,6 +27,10 @@ public:
     Bounds DetailExtent() const;
 
     void Draw(MeshPass pass, const Viewpoint& view, DrawStats& stats) const;
+
+    /// Adds the opaque pieces of the models, as they are drawn, that may stand between the eye and any point of the
+    /// box: only what is opaque hides what lies behind it.
+    void GatherCovering(const Bounds& covered, const Viewpoint& view, std::vector<Bounds>& pieces) const;
 
     /// Draws the opaque patches that reach into a part of the ground.
     void DrawOver(const Bounds& area, DrawStats& stats) const;
@@ -54,6 +59,10 @@ private:
         Color Tint;
         int FramesAtRest = 0;
         bool Seen = true;
+
+        /// As they are drawn, sheared: the whole and its opaque pieces.
+        Bounds Extent;
+        std::vector<Bounds> Opaque;
 
         /// For each piece; empty while the item is not merged.
         std::vector<PatchKey> Patches;

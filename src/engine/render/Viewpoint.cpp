@@ -42,6 +42,38 @@ bool Viewpoint::Sees(const Bounds& box) const
     return !box.IsEmpty() && std::ranges::all_of(_sides, reachesInside);
 }
 
+Bounds Sheared(const Bounds& box, float shear)
+{
+    Bounds sheared = box;
+    sheared.Min.z += shear * (shear > 0 ? box.Min.y : box.Max.y);
+    sheared.Max.z += shear * (shear > 0 ? box.Max.y : box.Min.y);
+    return sheared;
+}
+
+bool Viewpoint::MayCover(const Bounds& thing, const Bounds& covered) const
+{
+    // The pyramid's cut at t, from 0 at the eye to 1 at the box, is the box drawn towards the eye. On each axis it
+    // meets the thing for the t at which its near end lies below the thing's far one and its far end above the near
+    // one.
+    float first = 0;
+    float last = 1;
+    const auto keep = [&](float factor, float bound) {
+        // factor * t <= bound
+        if (factor > 0)
+            last = std::min(last, bound / factor);
+        else if (factor < 0)
+            first = std::max(first, bound / factor);
+        else if (bound < 0)
+            last = -1;
+    };
+    for (int axis = 0; axis < 3; ++axis)
+    {
+        keep(covered.Min[axis] - Eye[axis], thing.Max[axis] - Eye[axis]);
+        keep(Eye[axis] - covered.Max[axis], Eye[axis] - thing.Min[axis]);
+    }
+    return !thing.IsEmpty() && first <= last;
+}
+
 Mat4 Viewpoint::Lean(Vec3 feet, float share) const
 {
     const float pitch = glm::degrees(std::atan2(Eye.y - feet.y, feet.z - Eye.z));

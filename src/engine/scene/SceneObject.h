@@ -119,6 +119,22 @@ public:
         return matches;
     }
 
+    /// The same, one at a time and without a list. The visitor must leave the hierarchy as it is.
+    template <class T, class Visit>
+    void VisitComponentsInChildren(Search search, const Visit& visit) const
+    {
+        for (const auto& component : _components)
+        {
+            if (auto* match = dynamic_cast<T*>(component.get()))
+                visit(*match);
+        }
+        for (const SceneObject* child : _children)
+        {
+            if (child->IsSearched(search))
+                child->VisitComponentsInChildren<T>(search, visit);
+        }
+    }
+
 private:
     friend class Scene;
 
@@ -129,16 +145,7 @@ private:
     template <class T>
     void Collect(Search search, std::vector<T*>& matches) const
     {
-        for (const auto& component : _components)
-        {
-            if (auto* match = dynamic_cast<T*>(component.get()))
-                matches.push_back(match);
-        }
-        for (const SceneObject* child : _children)
-        {
-            if (child->IsSearched(search))
-                child->Collect(search, matches);
-        }
+        VisitComponentsInChildren<T>(search, [&matches](T& match) { matches.push_back(&match); });
     }
 
     Component& Attach(std::unique_ptr<Component> component);

@@ -1,6 +1,7 @@
 #include "game/core/GameResources.h"
 
 #include "engine/Engine.h"
+#include "engine/ui/Atlas.h"
 #include "engine/ui/Sprite.h"
 
 namespace cellblock
@@ -8,9 +9,10 @@ namespace cellblock
 
 const Sprite* GameResources::GetSprite(std::string_view key) const
 {
-    Content& content = GetEngine().GetContent();
-    const Sprite* sprite = FindSprite(content, key);
-    return sprite ? sprite : FindSprite(content, "Placeholder");
+    if (!_atlas)
+        _atlas = &Atlas::Of(GetEngine().GetContent());
+    const Sprite* sprite = _atlas->FindSprite(key);
+    return sprite ? sprite : _atlas->FindSprite("Placeholder");
 }
 
 } // namespace cellblock

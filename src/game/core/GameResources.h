@@ -8,6 +8,7 @@
 namespace cellblock
 {
 
+class Atlas;
 struct Sprite;
 
 /// The game's sprites by name.
@@ -25,6 +26,10 @@ public:
     {
         return GetSprite(EnumName(value));
     }
+
+private:
+    /// Found once: by its name, each time, it would cost an allocation.
+    mutable const Atlas* _atlas = nullptr;
 };
 
 } // namespace cellblock

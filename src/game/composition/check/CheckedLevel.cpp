@@ -36,7 +36,12 @@ const BasePointConfig* CheckedLevel::PricesOf(const BasePointView& station) cons
 void CheckedLevel::Expect(bool holds, const Component& place, std::string_view problem) const
 {
     if (!holds)
-        throw ContentError(fmt::format("{}: {}: {}", File, place.Object().Path(), problem));
+        Fail(place, problem);
+}
+
+void CheckedLevel::Fail(const Component& place, std::string_view problem) const
+{
+    throw ContentError(fmt::format("{}: {}: {}", File, place.Object().Path(), problem));
 }
 
 } // namespace cellblock

@@ -41,6 +41,10 @@ struct CheckedLevel
 
     /// Throws a ContentError about the component's object unless the rule holds.
     void Expect(bool holds, const Component& place, std::string_view problem) const;
+
+    /// Throws a ContentError about the component's object. Where a rule is tried often, its message is made only for
+    /// this.
+    [[noreturn]] void Fail(const Component& place, std::string_view problem) const;
 };
 
 /// Tests what the stations need of each other and of the balance.

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <optional>
 #include <set>
@@ -105,57 +106,87 @@ class ShapeGrid
 public:
     explicit ShapeGrid(std::vector<Shape> shapes) : _shapes(std::move(shapes))
     {
+        glm::ivec2 first(std::numeric_limits<int>::max());
+        glm::ivec2 last(std::numeric_limits<int>::min());
+        for (const Shape& shape : _shapes)
+        {
+            const Rect footprint = shape.Footprint();
+            first = glm::min(first, Square(footprint.Min));
+            last = glm::max(last, Square(footprint.Max()));
+        }
+        if (_shapes.empty())
+            return;
+        _first = first;
+        _size = last - first + 1;
+        _squares.resize(static_cast<std::size_t>(_size.x) * _size.y);
         for (std::size_t index = 0; index < _shapes.size(); ++index)
         {
             const Rect footprint = _shapes[index].Footprint();
-            const auto [minX, minZ] = Square(footprint.Min);
-            const auto [maxX, maxZ] = Square(footprint.Max());
-            for (int x = minX; x <= maxX; ++x)
+            const glm::ivec2 min = Square(footprint.Min);
+            const glm::ivec2 max = Square(footprint.Max());
+            for (int x = min.x; x <= max.x; ++x)
             {
-                for (int z = minZ; z <= maxZ; ++z)
-                    _squares[{x, z}].push_back(index);
+                for (int z = min.y; z <= max.y; ++z)
+                    _squares[IndexOf({x, z})].push_back(index);
             }
         }
     }
 
-    const Shape& operator[](std::size_t index) const { return _shapes[index]; }
-    std::size_t Count() const { return _shapes.size(); }
 
-    /// The shapes that may come within half a square of the point, perhaps some more than once.
-    std::vector<std::size_t> Near(Vec2 point) const
+    /// Visits the shapes that may come within half a square of the point, perhaps some more than once.
+    template <class Visit>
+    void VisitNear(Vec2 point, Visit visit) const
     {
-        std::vector<std::size_t> near;
-        const auto [x, z] = Square(point);
+        const glm::ivec2 centre = Square(point);
         for (int dx = -1; dx <= 1; ++dx)
         {
             for (int dz = -1; dz <= 1; ++dz)
             {
-                if (const auto found = _squares.find({x + dx, z + dz}); found != _squares.end())
-                    near.insert(near.end(), found->second.begin(), found->second.end());
+                const glm::ivec2 square = centre + glm::ivec2(dx, dz);
+                if (glm::any(glm::lessThan(square, _first)) || glm::any(glm::greaterThanEqual(square, _first + _size)))
+                    continue;
+                for (const std::size_t index : _squares[IndexOf(square)])
+                    visit(index);
             }
         }
-        return near;
+    }
+
+    /// Whether any shape comes within the distance of the point.
+    bool Reaches(Vec2 point, float distance) const
+    {
+        bool reaches = false;
+        VisitNear(point, [&](std::size_t index) {
+            reaches = reaches || _shapes[index].ClearanceOf(point).Distance <= distance;
+        });
+        return reaches;
     }
 
     /// How far the point is from the nearest shape; beyond half a square, perhaps only that it is far.
     float ClearanceOf(Vec2 point) const
     {
         float nearest = INFINITY;
-        for (const std::size_t index : Near(point))
-            nearest = std::min(nearest, _shapes[index].ClearanceOf(point).Distance);
+        VisitNear(point,
+                  [&](std::size_t index) { nearest = std::min(nearest, _shapes[index].ClearanceOf(point).Distance); });
         return nearest;
     }
 
 private:
     static constexpr float SQUARE = 0.5f;
 
-    static std::pair<int, int> Square(Vec2 point)
+    static glm::ivec2 Square(Vec2 point)
     {
         return {static_cast<int>(std::floor(point.x / SQUARE)), static_cast<int>(std::floor(point.y / SQUARE))};
     }
 
+    std::size_t IndexOf(glm::ivec2 square) const
+    {
+        return static_cast<std::size_t>(square.y - _first.y) * _size.x + (square.x - _first.x);
+    }
+
     std::vector<Shape> _shapes;
-    std::map<std::pair<int, int>, std::vector<std::size_t>> _squares;
+    glm::ivec2 _first{0};
+    glm::ivec2 _size{0};
+    std::vector<std::vector<std::size_t>> _squares;
 };
 
 /// Points of the floor plan at the spacing, over a shape's outline grown by a margin (shrunk, when it is negative).
@@ -181,7 +212,11 @@ void ForPointsOver(const Shape& shape, float margin, Visit visit)
 class FloorPlan
 {
 public:
-    FloorPlan(const std::vector<Shape>& floors, const ShapeGrid& solids, Vec2 start)
+    /// The centres that a solid keeps his body off.
+    using Blocked = std::vector<std::size_t>;
+
+    /// The floor alone, before anything stops him.
+    explicit FloorPlan(const std::vector<Shape>& floors)
     {
         Vec2 min(INFINITY);
         Vec2 max(-INFINITY);
@@ -195,9 +230,26 @@ public:
         _centres.assign(static_cast<std::size_t>(std::max(_size.x * _size.y, 0)), BLOCKED);
 
         for (const Shape& floor : floors)
-            Paint(floor, STEP / 4, FREE);
-        for (std::size_t index = 0; index < solids.Count(); ++index)
-            Paint(solids[index], BODY_RADIUS, BLOCKED);
+        {
+            Paint(floor, STEP / 4, [this](std::size_t index) { _centres[index] = FREE; });
+        }
+    }
+
+    Blocked BlockedBy(const Shape& solid) const
+    {
+        Blocked blocked;
+        Paint(solid, BODY_RADIUS, [&blocked](std::size_t index) { blocked.push_back(index); });
+        return blocked;
+    }
+
+    /// The floor less the solids, and where he goes on it from where he starts.
+    FloorPlan(const FloorPlan& floor, const std::vector<const Blocked*>& solids, Vec2 start) : FloorPlan(floor)
+    {
+        for (const Blocked* blocked : solids)
+        {
+            for (const std::size_t index : *blocked)
+                _centres[index] = BLOCKED;
+        }
         Flood(start);
         MeasureReach();
         SumUnderBody();
@@ -234,12 +286,13 @@ private:
     bool Inside(glm::ivec2 cell) const { return cell.x >= 0 && cell.y >= 0 && cell.x < _size.x && cell.y < _size.y; }
     std::size_t IndexOf(glm::ivec2 cell) const { return static_cast<std::size_t>(cell.y) * _size.x + cell.x; }
 
-    void Paint(const Shape& shape, float margin, std::uint8_t state)
+    template <class Visit>
+    void Paint(const Shape& shape, float margin, Visit visit) const
     {
         ForPointsOver(shape, margin - STEP / 2, [&](Vec2 point, const Clearance& clearance) {
             const glm::ivec2 cell = CellAt(point);
             if (clearance.Distance < margin && Inside(cell))
-                _centres[IndexOf(cell)] = state;
+                visit(IndexOf(cell));
         });
     }
 
@@ -268,30 +321,47 @@ private:
         }
     }
 
-    /// From each centre on the edge of where he goes, the distance to the points round it.
+    /// From each centre on the edge of where he goes, the distance to the points round it. Those that he goes to are
+    /// under him whatever else is near.
     void MeasureReach()
     {
         _reach.assign(_centres.size(), INFINITY);
         const int span = static_cast<int>(std::ceil(MEASURED / STEP));
+        struct Offset
+        {
+            glm::ivec2 Cell;
+            std::ptrdiff_t Index;
+            float Distance;
+        };
+        std::vector<Offset> round;
+        for (int dy = -span; dy <= span; ++dy)
+        {
+            for (int dx = -span; dx <= span; ++dx)
+            {
+                const float distance = std::hypot(float(dx), float(dy)) * STEP - BODY_RADIUS;
+                if (distance <= TOLERANCE)
+                    round.push_back({{dx, dy}, std::ptrdiff_t(dy) * _size.x + dx, distance});
+            }
+        }
         for (int y = 0; y < _size.y; ++y)
         {
             for (int x = 0; x < _size.x; ++x)
             {
                 const glm::ivec2 cell{x, y};
-                if (_centres[IndexOf(cell)] != REACHED)
+                const std::size_t index = IndexOf(cell);
+                if (_centres[index] != REACHED)
                     continue;
-                _reach[IndexOf(cell)] = -BODY_RADIUS;
+                _reach[index] = -BODY_RADIUS;
                 if (!IsEdge(cell))
                     continue;
-                for (int dy = -span; dy <= span; ++dy)
+                const bool isInner = x >= span && y >= span && x + span < _size.x && y + span < _size.y;
+                for (const Offset& offset : round)
                 {
-                    for (int dx = -span; dx <= span; ++dx)
-                    {
-                        const glm::ivec2 other = cell + glm::ivec2(dx, dy);
-                        const float distance = std::hypot(float(dx), float(dy)) * STEP - BODY_RADIUS;
-                        if (Inside(other) && distance <= TOLERANCE)
-                            _reach[IndexOf(other)] = std::min(_reach[IndexOf(other)], distance);
-                    }
+                    if (!isInner && !Inside(cell + offset.Cell))
+                        continue;
+                    const std::size_t other = index + offset.Index;
+                    if (_centres[other] != REACHED)
+                        _reach[other] = std::min(_reach[other], offset.Distance);
                 }
             }
         }
@@ -345,41 +415,149 @@ struct DrawnSolid
     Shape Outline;
 };
 
-/// The level at one stage, with what the rules ask of it.
-class StagedLevel
+/// A gap that looks open where it lies between two solids; whether it stops the officer depends on the stage.
+struct Gap
+{
+    const Collider* Other;
+    float Width;
+    Vec2 Middle;
+};
+
+/// What is the same at every stage, worked out once: the outlines of what may stop the officer and of what is drawn,
+/// the floor plan of the floors and the centres that each solid blocks on it, and the gaps between solids.
+class StillLevel
 {
 public:
-    StagedLevel(const CheckedLevel& level, const Stage& stage) : _level(level), _stage(stage)
+    explicit StillLevel(const CheckedLevel& level)
     {
         std::set<const Collider*> bars;
         for (const BasePrisonCell* cell : level.All<BasePrisonCell>())
             bars.insert(cell->BlockColliders().begin(), cell->BlockColliders().end());
 
-        std::vector<Shape> floors;
-        std::vector<Shape> outlines;
         for (const Collider* collider : level.All<Collider>())
         {
-            if (!collider->BlocksBodies() || !(collider->IsEnabled() || bars.contains(collider)) ||
-                !IsShown(level, stage, collider->Object()))
+            if (!collider->BlocksBodies() || !(collider->IsEnabled() || bars.contains(collider)))
                 continue;
             const Shape outline = collider->WorldShape();
             if (outline.IsFloor())
-                floors.push_back(outline);
+                Floors.push_back({collider, outline});
             else if (outline.ObstructsUpTo(HEIGHT))
-            {
                 Solids.push_back({collider, outline});
-                outlines.push_back(outline);
-            }
+        }
+
+        for (const MeshRenderer* renderer : level.All<MeshRenderer>())
+        {
+            if (renderer->IsEnabled() && !dynamic_cast<const SkinnedMeshRenderer*>(renderer))
+                Drawn.emplace_back(renderer, DrawnShapes(*renderer));
+        }
+    }
+
+    /// In the order of the hierarchy, whether they are shown or not.
+    std::vector<Solid> Floors;
+    std::vector<Solid> Solids;
+    std::vector<std::pair<const MeshRenderer*, std::vector<Shape>>> Drawn;
+
+    const FloorPlan& FloorOf(const std::vector<Shape>& floors)
+    {
+        if (!_floor || _floor->first != floors)
+        {
+            _floor.emplace(floors, FloorPlan(floors));
+            _blocked.clear();
+        }
+        return _floor->second;
+    }
+
+    /// On the plan of the floors last asked for.
+    const FloorPlan::Blocked& BlockedBy(const Solid& solid)
+    {
+        auto [blocked, isNew] = _blocked.try_emplace(solid.Body);
+        if (isNew)
+            blocked->second = _floor->second.BlockedBy(solid.Outline);
+        return blocked->second;
+    }
+
+    /// Where the solid faces another across a gap that is neither shut nor wide, in the order in which they are found
+    /// along its outline.
+    const std::vector<Gap>& GapsOf(const Solid& solid)
+    {
+        if (!_outlines)
+        {
+            std::vector<Shape> outlines;
+            for (const Solid& each : Solids)
+                outlines.push_back(each.Outline);
+            _outlines.emplace(std::move(outlines));
+        }
+        auto [gaps, isNew] = _gaps.try_emplace(solid.Body);
+        if (isNew)
+            gaps->second = FindGaps(solid);
+        return gaps->second;
+    }
+
+private:
+    std::vector<Gap> FindGaps(const Solid& solid) const
+    {
+        std::vector<Gap> gaps;
+        ForPointsOver(solid.Outline, STEP, [&](Vec2 point, const Clearance& fromSolid) {
+            if (fromSolid.Distance < 0)
+                return;
+            _outlines->VisitNear(point, [&](std::size_t near) {
+                const Solid& other = Solids[near];
+                // The parts of one thing are one solid.
+                if (&other.Body->Object() == &solid.Body->Object())
+                    return;
+                const Clearance fromOther = other.Outline.ClearanceOf(point);
+                const float gap = fromSolid.Distance + fromOther.Distance;
+                if (fromOther.Distance < 0 || gap < SHUT || gap >= ROOMY ||
+                    glm::dot(fromSolid.Outward, fromOther.Outward) > -0.95f)
+                    return;
+                gaps.push_back({other.Body, gap, point - fromOther.Outward * (gap / 2 - fromSolid.Distance)});
+            });
+        });
+        return gaps;
+    }
+
+    std::optional<std::pair<std::vector<Shape>, FloorPlan>> _floor;
+    std::map<const Collider*, FloorPlan::Blocked> _blocked;
+
+    /// Those of all the solids.
+    std::optional<ShapeGrid> _outlines;
+    std::map<const Collider*, std::vector<Gap>> _gaps;
+};
+
+/// The level at one stage, with what the rules ask of it.
+class StagedLevel
+{
+public:
+    StagedLevel(const CheckedLevel& level, StillLevel& still, const Stage& stage)
+        : Still(still), _level(level), _stage(stage)
+    {
+        std::vector<Shape> floors;
+        for (const Solid& floor : still.Floors)
+        {
+            if (IsShown(level, stage, floor.Body->Object()))
+                floors.push_back(floor.Outline);
+        }
+        const FloorPlan& floor = still.FloorOf(floors);
+
+        std::vector<Shape> outlines;
+        std::vector<const FloorPlan::Blocked*> blocked;
+        for (const Solid& solid : still.Solids)
+        {
+            if (!IsShown(level, stage, solid.Body->Object()))
+                continue;
+            Solids.push_back(solid);
+            outlines.push_back(solid.Outline);
+            blocked.push_back(&still.BlockedBy(solid));
+            _shown.insert(solid.Body);
         }
         _outlines.emplace(std::move(outlines));
 
         std::vector<Shape> drawing;
-        for (const MeshRenderer* renderer : level.All<MeshRenderer>())
+        for (const auto& [renderer, parts] : still.Drawn)
         {
-            if (!renderer->IsEnabled() || !IsShown(level, stage, renderer->Object()) ||
-                dynamic_cast<const SkinnedMeshRenderer*>(renderer))
+            if (!IsShown(level, stage, renderer->Object()))
                 continue;
-            for (const Shape& part : DrawnShapes(*renderer))
+            for (const Shape& part : parts)
             {
                 if (part.ObstructsUpTo(HEIGHT))
                     drawing.push_back(part);
@@ -389,14 +567,16 @@ public:
         }
         _drawing.emplace(std::move(drawing));
 
-        _plan.emplace(floors, *_outlines, ToPlan(level.View.PlayerSpawnPoint()->Position()));
+        _plan.emplace(floor, blocked, ToPlan(level.View.PlayerSpawnPoint()->Position()));
     }
 
+    StillLevel& Still;
     std::vector<Solid> Solids;
 
     /// The parts of things drawn higher than the officer's knee.
     std::vector<DrawnSolid> Tall;
 
+    bool Shows(const Collider& solid) const { return _shown.contains(&solid); }
     const ShapeGrid& Outlines() const { return *_outlines; }
     const ShapeGrid& Drawing() const { return *_drawing; }
     const FloorPlan& Plan() const { return *_plan; }
@@ -410,6 +590,7 @@ public:
 private:
     const CheckedLevel& _level;
     const Stage& _stage;
+    std::set<const Collider*> _shown;
     std::optional<ShapeGrid> _outlines;
     std::optional<ShapeGrid> _drawing;
     std::optional<FloorPlan> _plan;
@@ -423,7 +604,7 @@ void CheckDrawnColliders(const StagedLevel& level, std::set<const Collider*>& ch
         if (!checked.insert(solid.Body).second || solid.Body->OpenSide())
             continue;
         ForPointsOver(solid.Outline, 0, [&](Vec2 point, const Clearance&) {
-            if (level.Drawing().ClearanceOf(point) > TOLERANCE)
+            if (!level.Drawing().Reaches(point, TOLERANCE))
                 level.Fail(*solid.Body, fmt::format("the collider reaches beyond what is drawn, at {}", Where(point)));
         });
     }
@@ -448,34 +629,18 @@ void CheckSolidDrawing(const StagedLevel& level)
 /// either shut or wide.
 void CheckGaps(const StagedLevel& level)
 {
-    const ShapeGrid& outlines = level.Outlines();
-    for (std::size_t index = 0; index < outlines.Count(); ++index)
+    for (const Solid& solid : level.Solids)
     {
-        const Solid& solid = level.Solids[index];
-        ForPointsOver(outlines[index], STEP, [&](Vec2 point, const Clearance& fromSolid) {
-            if (fromSolid.Distance < 0)
-                return;
-            for (const std::size_t near : outlines.Near(point))
-            {
-                const Solid& other = level.Solids[near];
-                // The parts of one thing are one solid.
-                if (&other.Body->Object() == &solid.Body->Object())
-                    continue;
-                const Clearance fromOther = outlines[near].ClearanceOf(point);
-                const float gap = fromSolid.Distance + fromOther.Distance;
-                if (fromOther.Distance < 0 || gap < SHUT || gap >= ROOMY ||
-                    glm::dot(fromSolid.Outward, fromOther.Outward) > -0.95f)
-                    continue;
-                const Vec2 middle = point - fromOther.Outward * (gap / 2 - fromSolid.Distance);
-                if (outlines.ClearanceOf(middle) < gap / 2 - STEP || level.Drawing().ClearanceOf(middle) <= 0 ||
-                    level.Plan().ReachOf(middle) > TOLERANCE)
-                    continue;
-                level.Fail(*solid.Body,
-                           fmt::format("a gap of {:.2f} to {} at {} looks open and stops the officer: make it under "
-                                       "{} or {} and more",
-                                       gap, other.Body->Object().Path(), Where(middle), SHUT, ROOMY));
-            }
-        });
+        for (const Gap& gap : level.Still.GapsOf(solid))
+        {
+            if (!level.Shows(*gap.Other) || level.Plan().ReachOf(gap.Middle) > TOLERANCE ||
+                level.Drawing().Reaches(gap.Middle, 0) ||
+                level.Outlines().ClearanceOf(gap.Middle) < gap.Width / 2 - STEP)
+                continue;
+            level.Fail(*solid.Body, fmt::format("a gap of {:.2f} to {} at {} looks open and stops the officer: make it "
+                                                "under {} or {} and more",
+                                                gap.Width, gap.Other->Object().Path(), Where(gap.Middle), SHUT, ROOMY));
+        }
     }
 }
 
@@ -483,10 +648,11 @@ void CheckGaps(const StagedLevel& level)
 
 void CheckSolids(const CheckedLevel& level)
 {
+    StillLevel still(level);
     std::set<const Collider*> checked;
     for (const Stage& stage : StagesOf(level))
     {
-        const StagedLevel staged(level, stage);
+        const StagedLevel staged(level, still, stage);
         CheckDrawnColliders(staged, checked);
         CheckSolidDrawing(staged);
         CheckGaps(staged);

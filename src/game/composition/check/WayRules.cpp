@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <optional>
 #include <queue>
 #include <span>
@@ -237,41 +238,52 @@ public:
         : _grid(ground, BODY_RADIUS, Vec3(origin.x, 0, origin.y)), _size(_grid.Size())
     {
         const int span = static_cast<int>(std::ceil(ROOM / WalkableGrid::CELL_SIZE));
+        std::vector<glm::ivec2> within;
+        for (int dz = -span; dz <= span; ++dz)
+        {
+            for (int dx = -span; dx <= span; ++dx)
+            {
+                if (std::hypot(float(dx), float(dz)) * WalkableGrid::CELL_SIZE <= ROOM)
+                    within.push_back({dx, dz});
+            }
+        }
         _roomy.assign(static_cast<std::size_t>(_size.x) * _size.y, false);
         for (int z = 0; z < _size.y; ++z)
         {
             for (int x = 0; x < _size.x; ++x)
             {
-                bool roomy = true;
-                for (int dz = -span; dz <= span && roomy; ++dz)
-                {
-                    for (int dx = -span; dx <= span && roomy; ++dx)
-                    {
-                        const glm::ivec2 near{x + dx, z + dz};
-                        if (std::hypot(float(dx), float(dz)) * WalkableGrid::CELL_SIZE <= ROOM)
-                            roomy = IsWalkable(near);
-                    }
-                }
-                _roomy[IndexOf({x, z})] = roomy;
+                _roomy[IndexOf({x, z})] = std::ranges::all_of(
+                    within, [&](glm::ivec2 offset) { return IsWalkable(glm::ivec2(x, z) + offset); });
             }
         }
     }
 
-    /// The points where a person's way from one zone to another turns. He goes from where he stood in the first to
-    /// where he comes into the second, for any of him sets a zone off, and keeps his room where there is room for
-    /// it. Empty if he cannot get there.
-    std::vector<Vec2> Between(const Shape& from, const Shape& to) const
+    /// The points where a person's way from one zone to each of some others turns. He goes from where he stood in
+    /// the first to where he comes into the other, for any of him sets a zone off, and keeps his room where there is
+    /// room for it. Empty if he cannot get there.
+    std::vector<std::vector<Vec2>> Between(const Shape& from, std::span<const Shape> to) const
     {
         const std::vector<bool> starts = Over(from);
-        const std::vector<bool> goals = Over(to);
-        const Mask clear = [&](glm::ivec2 cell) {
-            return IsRoomy(cell) || (IsWalkable(cell) && (starts[IndexOf(cell)] || goals[IndexOf(cell)]));
-        };
-        return Taut(Cells(starts, goals), clear);
+        std::vector<std::vector<bool>> goals;
+        for (const Shape& zone : to)
+            goals.push_back(Over(zone));
+        const std::vector<std::vector<glm::ivec2>> walks = Cells(starts, goals);
+
+        std::vector<std::vector<Vec2>> ways;
+        for (std::size_t i = 0; i < to.size(); ++i)
+        {
+            const Mask clear = [&](glm::ivec2 cell) {
+                return IsRoomy(cell) || (IsWalkable(cell) && (starts[IndexOf(cell)] || goals[i][IndexOf(cell)]));
+            };
+            ways.push_back(Taut(walks[i], clear));
+        }
+        return ways;
     }
 
 private:
     using Mask = std::function<bool(glm::ivec2)>;
+
+    static inline const float DIAGONAL = std::hypot(1.0f, 1.0f);
 
     glm::ivec2 CellOf(Vec2 point) const
     {
@@ -301,9 +313,11 @@ private:
         return over;
     }
 
-    /// The squares of a shortest walk from any of the first to any of the second, with a toll on the squares where he
-    /// would brush past something; empty if he cannot get there.
-    std::vector<glm::ivec2> Cells(const std::vector<bool>& starts, const std::vector<bool>& goals) const
+    /// For each set of goals, the squares of a shortest walk from any of the starts to any of its squares, with a toll
+    /// on the squares where he would brush past something; empty if he cannot get there. One search serves them all:
+    /// it settles the same squares in the same order as a search for each alone, which stops at its first goal.
+    std::vector<std::vector<glm::ivec2>> Cells(const std::vector<bool>& starts,
+                                               const std::vector<std::vector<bool>>& goals) const
     {
         std::vector<float> cost(_roomy.size(), INFINITY);
         std::vector<int> previous(_roomy.size(), -1);
@@ -317,18 +331,33 @@ private:
                 open.push({0.0f, index});
             }
         }
-        int reached = -1;
-        while (!open.empty())
+        std::vector<std::vector<glm::ivec2>> walks(goals.size());
+        std::size_t unreached = goals.size();
+        const auto walkTo = [&](int reached) {
+            std::vector<glm::ivec2> cells;
+            for (int index = reached; index >= 0; index = previous[index])
+                cells.push_back({index % _size.x, index / _size.x});
+            std::ranges::reverse(cells);
+            return cells;
+        };
+        std::vector<bool> isReached(goals.size(), false);
+        while (!open.empty() && unreached > 0)
         {
             const auto [at, index] = open.top();
             open.pop();
             if (at > cost[index])
                 continue;
-            if (goals[index])
+            for (std::size_t goal = 0; goal < goals.size(); ++goal)
             {
-                reached = index;
-                break;
+                if (!isReached[goal] && goals[goal][index])
+                {
+                    isReached[goal] = true;
+                    walks[goal] = walkTo(index);
+                    --unreached;
+                }
             }
+            if (unreached == 0)
+                break;
             const glm::ivec2 cell{index % _size.x, index / _size.x};
             for (int dx = -1; dx <= 1; ++dx)
             {
@@ -340,7 +369,7 @@ private:
                         !IsWalkable({cell.x, next.y}))
                         continue;
                     const float toll = IsRoomy(next) ? 1.0f : BRUSH_TOLL;
-                    const float step = at + std::hypot(float(dx), float(dz)) * WalkableGrid::CELL_SIZE * toll;
+                    const float step = at + (dx != 0 && dz != 0 ? DIAGONAL : 1.0f) * WalkableGrid::CELL_SIZE * toll;
                     if (step < cost[IndexOf(next)])
                     {
                         cost[IndexOf(next)] = step;
@@ -350,11 +379,7 @@ private:
                 }
             }
         }
-        std::vector<glm::ivec2> cells;
-        for (int index = reached; index >= 0; index = previous[index])
-            cells.push_back({index % _size.x, index / _size.x});
-        std::ranges::reverse(cells);
-        return cells;
+        return walks;
     }
 
     bool InSight(Vec2 from, Vec2 to, const Mask& mask) const
@@ -480,10 +505,10 @@ void CheckTrapsApart(const CheckedLevel& level, const Areas& areas, std::span<co
             if (trap.IsForSale || trap.Station == station || IsWithin(station->Object(), trap.Station->Object()) ||
                 IsWithin(trap.Station->Object(), station->Object()) || areas.Of(trap.Station->Object()) != area)
                 continue;
-            level.Expect(
-                Apart(trap.Outline, trigger->WorldShape()) >= 2 * BODY_RADIUS, *trap.Station,
-                fmt::format("the {} lies within a body's width, {:.2f}, of {}: standing in one sets off the other",
-                            trap.What, 2 * BODY_RADIUS, view->Object().Path()));
+            if (Apart(trap.Outline, trigger->WorldShape()) < 2 * BODY_RADIUS)
+                level.Fail(*trap.Station, fmt::format("the {} lies within a body's width, {:.2f}, of {}: standing in "
+                                                      "one sets off the other",
+                                                      trap.What, 2 * BODY_RADIUS, view->Object().Path()));
         }
     }
 }
@@ -492,22 +517,30 @@ void CheckTrapsApart(const CheckedLevel& level, const Areas& areas, std::span<co
 void CheckWay(const CheckedLevel& level, const Areas& areas, std::span<const Trap> traps, const End& from,
               const End& to, const std::vector<Vec2>& way)
 {
-    level.Expect(
-        !way.empty(), *to.Station,
-        fmt::format("the officer cannot walk from {} to {}, which work together", from.Zone->Path(), to.Zone->Path()));
+    if (way.empty())
+        level.Fail(*to.Station, fmt::format("the officer cannot walk from {} to {}, which work together",
+                                            from.Zone->Path(), to.Zone->Path()));
     for (const Trap& trap : traps)
     {
         if (IsHarmless(areas, trap, from) || IsHarmless(areas, trap, to))
             continue;
+        // No point of a leg that keeps clear of the zone's outline grown by a body comes near it.
+        const Rect footprint = trap.Outline.Footprint();
+        const Vec2 near = footprint.Min - 2 * BODY_RADIUS;
+        const Vec2 far = footprint.Max() + 2 * BODY_RADIUS;
         for (std::size_t leg = 0; leg + 1 < way.size(); ++leg)
         {
+            if (glm::any(glm::lessThan(glm::max(way[leg], way[leg + 1]), near)) ||
+                glm::any(glm::greaterThan(glm::min(way[leg], way[leg + 1]), far)))
+                continue;
             const int steps = std::max(1, static_cast<int>(std::ceil(glm::distance(way[leg], way[leg + 1]) / SAMPLE)));
             for (int step = 0; step <= steps; ++step)
             {
                 const Vec2 point = glm::mix(way[leg], way[leg + 1], float(step) / float(steps));
-                level.Expect(trap.Outline.ClearanceOf(point).Distance >= BODY_RADIUS, *trap.Station,
-                             fmt::format("the {} lies on the way from {} to {}, which work together, at {}", trap.What,
-                                         from.Zone->Path(), to.Zone->Path(), Where(point)));
+                if (trap.Outline.ClearanceOf(point).Distance < BODY_RADIUS)
+                    level.Fail(*trap.Station, fmt::format("the {} lies on the way from {} to {}, which work together, "
+                                                          "at {}",
+                                                          trap.What, from.Zone->Path(), to.Zone->Path(), Where(point)));
             }
         }
     }
@@ -523,13 +556,34 @@ void CheckWays(const CheckedLevel& level)
     CheckTrapsApart(level, areas, traps);
     const Walks walks(ground, ToPlan(level.View.PlayerSpawnPoint()->Position()));
 
-    for (const auto& [from, to] : WorkingPairs(level))
+    const std::vector<Pair> pairs = WorkingPairs(level);
+    std::map<std::size_t, std::vector<Vec2>> ways;
+    for (std::size_t i = 0; i < pairs.size(); ++i)
     {
+        const auto& [from, to] = pairs[i];
         const Collider* start = TriggerOf(*from.Zone);
         const Collider* goal = TriggerOf(*to.Zone);
-        level.Expect(start && goal, *from.Station,
-                     fmt::format("{} and {} need trigger zones", from.Zone->Path(), to.Zone->Path()));
-        CheckWay(level, areas, traps, from, to, walks.Between(start->WorldShape(), goal->WorldShape()));
+        if (!start || !goal)
+            level.Fail(*from.Station, fmt::format("{} and {} need trigger zones", from.Zone->Path(), to.Zone->Path()));
+        if (!ways.contains(i))
+        {
+            // The ways from one zone are found together, this one and those of the pairs still to come.
+            std::vector<std::size_t> found{i};
+            std::vector<Shape> goals{goal->WorldShape()};
+            for (std::size_t later = i + 1; later < pairs.size(); ++later)
+            {
+                const Collider* other = TriggerOf(*pairs[later].To.Zone);
+                if (TriggerOf(*pairs[later].From.Zone) == start && other)
+                {
+                    found.push_back(later);
+                    goals.push_back(other->WorldShape());
+                }
+            }
+            std::vector<std::vector<Vec2>> walked = walks.Between(start->WorldShape(), goals);
+            for (std::size_t k = 0; k < found.size(); ++k)
+                ways[found[k]] = std::move(walked[k]);
+        }
+        CheckWay(level, areas, traps, from, to, ways[i]);
     }
 }
 

@@ -110,8 +110,9 @@ Tween BaseUnitView::SmoothSetAnimatorFloat(AnimationFloat type, float value, flo
 
 void BaseUnitView::ShowThrough(SeenThrough through)
 {
-    for (MeshRenderer* renderer : Object().GetComponentsInChildren<MeshRenderer>(Search::WithInactive))
-        renderer->ShowsThrough = through;
+    // Often, as people come and go: a list of them each time would cost an allocation.
+    Object().VisitComponentsInChildren<MeshRenderer>(
+        Search::WithInactive, [through](MeshRenderer& renderer) { renderer.ShowsThrough = through; });
 }
 
 void BaseUnitView::SetLayerWeight(int layer, float weight)
