@@ -132,7 +132,6 @@ public:
         }
     }
 
-
     /// Visits the shapes that may come within half a square of the point, perhaps some more than once.
     template <class Visit>
     void VisitNear(Vec2 point, Visit visit) const
