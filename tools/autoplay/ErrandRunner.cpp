@@ -3,6 +3,7 @@
 #include "autoplay/Sight.h"
 #include "autoplay/Thumb.h"
 #include "autoplay/Wayfinder.h"
+#include "engine/base/Clock.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/SceneObject.h"
@@ -31,14 +32,17 @@ constexpr float FIRM_FOOTING = 0.5f;
 /// Coming nearer by less than this along the way is no progress: so is pacing to and fro.
 constexpr float NEARER = 0.1f;
 
-/// Pushing this long against what the goal lies in counts as being there. A press from rest moves him only three
-/// frames on (the joystick takes it, the game sets him going, then he walks), so fewer pushes than that prove nothing,
-/// however long the frames.
+/// Pushing this long against what the goal lies in counts as being there. In frames of one step, a press from rest
+/// moves him only three frames on (the joystick takes it, the game sets him going, then he walks), so fewer pushes than
+/// that prove nothing.
 constexpr float PUSH_TIME = 0.5f;
 constexpr int MIN_PUSHES = 3;
 
 /// A stride that takes him less than this share of its length is no stride.
 constexpr float MIN_SHARE_WALKED = 0.25f;
+
+/// A frame that is longer than a whole number of the game's steps by no more than this share of one is not a step more.
+constexpr float STEP_ROUNDING = 1e-4f;
 
 /// The ways he considers for a stride that would overshoot.
 constexpr int AIM_DIRECTIONS = 24;
@@ -152,8 +156,9 @@ bool ErrandRunner::WalkTo(Vec3 goal, float seconds, bool isLeaving)
         _pushes = 0;
     }
 
-    // He walks on as he does now for one more frame before the joystick takes effect.
-    const Vec3 drift = _player.Object().GetComponent<RigidBody>()->Velocity * seconds;
+    // He walks on as he does now until the game next looks at the joystick: at its next step, however long the frame.
+    const float steps = std::max(1.0f, std::ceil(seconds / Clock::MAX_STEP_TIME - STEP_ROUNDING));
+    const Vec3 drift = _player.Object().GetComponent<RigidBody>()->Velocity * (seconds / steps);
     const float step = _player.MoveSpeed() * seconds;
     _step = step;
     const float stride = std::max(step, MIN_STRIDE);
