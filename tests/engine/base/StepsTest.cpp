@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <functional>
 #include <numeric>
 #include <vector>
 
@@ -93,6 +95,34 @@ TEST_F(StepsTest, WhatAFrameBeginsWithIsSeenOnceAndWhatIsHeldInEveryStep)
     Frame(2);
     EXPECT_EQ(waited, 1);
     EXPECT_NEAR(_engine.GetClock().RealTime(), 2.2, 1e-6);
+}
+
+TEST_F(StepsTest, AChainOfRealTimeWaitsKeepsToRealTimeAtAnyFrameLength)
+{
+    // As paying does: each wait, once over, sets the next.
+    for (const float framesPerSecond : {5.0f, 15.0f, 60.0f, 1000.0f})
+    {
+        SCOPED_TRACE(fmt::format("{} frames a second", framesPerSecond));
+        int answered = 0;
+        int sameFrame = 0;
+        std::function<void()> next = [&] {
+            ++answered;
+            if (answered < 100)
+                _engine.Waits().After(0.04f, Action(next));
+        };
+        _engine.Waits().After(0.04f, Action(next));
+        // One of no time, set by a late call, still waits for the next frame.
+        _engine.Waits().After(0.01f, Action([&] { _engine.Waits().After(0, Action([&] { ++sameFrame; })); }));
+        Frame(1 / framesPerSecond);
+        EXPECT_EQ(sameFrame, 0);
+
+        for (long frame = std::lround(framesPerSecond) - 1; frame > 0; --frame)
+            Frame(1 / framesPerSecond);
+        EXPECT_NEAR(answered, 25, 1);
+        EXPECT_EQ(sameFrame, 1);
+        for (int frame = 0; frame < 4 * framesPerSecond; ++frame)
+            Frame(1 / framesPerSecond);
+    }
 }
 
 TEST_F(StepsTest, WhatAStepChangesHoldsForTheRestOfItsFrame)
