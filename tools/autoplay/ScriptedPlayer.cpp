@@ -64,11 +64,13 @@ void ScriptedPlayer::Step(float seconds)
     if (std::exchange(_arrowTarget, arrowTarget) != arrowTarget && arrowTarget)
         _runner.Drop();
 
-    if (!_runner.Current() && _now >= _nextChoice)
+    // One who sees an errand done sets about the next at once, not a frame later.
+    const float gameSeconds = seconds * _game.GetEngine().GetClock().TimeScale;
+    if (_runner.Current() && RunErrand(gameSeconds))
+        return;
+    if (_now >= _nextChoice)
         ChooseErrand();
-    if (_runner.Current())
-        RunErrand(seconds * _game.GetEngine().GetClock().TimeScale);
-    else
+    if (!_runner.Current() || !RunErrand(gameSeconds))
         _thumb.Lift();
 }
 
@@ -110,7 +112,7 @@ bool ScriptedPlayer::TendWindows(float seconds)
     return true;
 }
 
-void ScriptedPlayer::RunErrand(float seconds)
+bool ScriptedPlayer::RunErrand(float seconds)
 {
     const ErrandRunner::Outcome outcome = _runner.Step(seconds);
     const bool isStuck = _runner.SecondsStuck() > Watchdog::MAX_STANDSTILL;
@@ -122,8 +124,10 @@ void ScriptedPlayer::RunErrand(float seconds)
         _runner.ForgetStuck();
     }
 
-    if (isStuck || outcome != ErrandRunner::Outcome::Running)
-        EndErrand(outcome == ErrandRunner::Outcome::Over ? 0 : REST_AFTER_FAILURE);
+    if (!isStuck && outcome == ErrandRunner::Outcome::Running)
+        return true;
+    EndErrand(outcome == ErrandRunner::Outcome::Over ? 0 : REST_AFTER_FAILURE);
+    return false;
 }
 
 void ScriptedPlayer::EndErrand(float rest)

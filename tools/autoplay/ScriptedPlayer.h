@@ -45,7 +45,8 @@ private:
 
     bool Fidget(float seconds);
     bool TendWindows(float seconds);
-    void RunErrand(float seconds);
+    /// False once the errand has ended.
+    bool RunErrand(float seconds);
     void EndErrand(float rest);
     void ChooseErrand();
     float Merit(const Errand& errand) const;
