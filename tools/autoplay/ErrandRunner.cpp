@@ -41,9 +41,6 @@ constexpr int MIN_PUSHES = 3;
 /// A stride that takes him less than this share of its length is no stride.
 constexpr float MIN_SHARE_WALKED = 0.25f;
 
-/// A frame that is longer than a whole number of the game's steps by no more than this share of one is not a step more.
-constexpr float STEP_ROUNDING = 1e-4f;
-
 /// The ways he considers for a stride that would overshoot.
 constexpr int AIM_DIRECTIONS = 48;
 
@@ -160,8 +157,7 @@ bool ErrandRunner::WalkTo(Vec3 goal, float seconds, bool isLeaving)
     }
 
     // He walks on as he does now until the game next looks at the joystick: at its next step, however long the frame.
-    const float steps = std::max(1.0f, std::ceil(seconds / Clock::MAX_STEP_TIME - STEP_ROUNDING));
-    const Vec3 drift = _player.Object().GetComponent<RigidBody>()->Velocity * (seconds / steps);
+    const Vec3 drift = _player.Object().GetComponent<RigidBody>()->Velocity * (seconds / Clock::StepsFor(seconds));
     const float step = _player.MoveSpeed() * seconds;
     _step = step;
     const float stride = std::max(step, MIN_STRIDE);

@@ -15,6 +15,11 @@ constexpr float ROUNDING = 1e-4f;
 
 } // namespace
 
+float Clock::StepsFor(float seconds)
+{
+    return std::max(1.0f, std::ceil(seconds / MAX_STEP_TIME - ROUNDING));
+}
+
 void Clock::BeginFrame(float seconds)
 {
     _unscaledFrameTime = std::clamp(seconds, 0.0f, MAX_FRAME_TIME);
@@ -30,8 +35,7 @@ bool Clock::BeginStep()
 
     // Split what is left evenly: the time scale may have changed within the frame, and the steps with it.
     const float scale = Suspended ? 0 : TimeScale;
-    const float longest = MAX_STEP_TIME / std::max(scale, 1.0f);
-    const float steps = std::max(1.0f, std::ceil(_frameTimeLeft / longest - ROUNDING));
+    const float steps = StepsFor(_frameTimeLeft * std::max(scale, 1.0f));
     _unscaledDeltaTime = steps > 1 ? _frameTimeLeft / steps : _frameTimeLeft;
     _frameTimeLeft = steps > 1 ? _frameTimeLeft - _unscaledDeltaTime : 0;
     _deltaTime = _unscaledDeltaTime * scale;

@@ -27,6 +27,9 @@ public:
 
     explicit Clock(CalendarTime start) : _start(start) {}
 
+    /// How many steps a frame takes that is so long, in game time or in real time, whichever is longer.
+    static float StepsFor(float seconds);
+
     void BeginFrame(float seconds);
 
     /// Starts the frame's next step, with what is left of its time and the time scale and suspension of now. False
