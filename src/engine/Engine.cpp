@@ -42,27 +42,36 @@ Engine::~Engine() = default;
 void Engine::Step(float seconds)
 {
     _clock.BeginFrame(seconds);
-    const float deltaTime = _clock.DeltaTime();
-
     _input.BeginFrame();
     _ui->RoutePointer();
-    _scene->StartComponents();
-    _physics->Advance(deltaTime);
 
-    if (!_clock.Suspended)
-        _waits.Advance(seconds, _log);
-    _log.Guard([this] { OnServices.Raise(); });
-    if (!_clock.Suspended)
-        _log.Guard([this] { OnTick.Raise(); });
+    // What counts real seconds, or answers from outside, comes once a frame; what counts game time, in every step.
+    for (bool isFirstStep = true; _clock.BeginStep(); isFirstStep = false)
+    {
+        const float deltaTime = _clock.DeltaTime();
+        if (!isFirstStep)
+            _input.EndFirstStep();
+        _scene->StartComponents();
+        _physics->Advance(deltaTime);
 
-    _navigation->Advance(deltaTime);
-    _tweener->Advance(TweenClock::Scaled, deltaTime);
-    _tweener->Advance(TweenClock::Unscaled, _clock.UnscaledDeltaTime());
-    _animations->Advance(deltaTime);
-    _graphics->AdvanceCameras(deltaTime);
+        if (isFirstStep)
+        {
+            if (!_clock.Suspended)
+                _waits.Advance(seconds, _log);
+            _log.Guard([this] { OnServices.Raise(); });
+        }
+        if (!_clock.Suspended)
+            _log.Guard([this] { OnTick.Raise(); });
+
+        _navigation->Advance(deltaTime);
+        _tweener->Advance(TweenClock::Scaled, deltaTime);
+        _tweener->Advance(TweenClock::Unscaled, _clock.UnscaledDeltaTime());
+        _animations->Advance(deltaTime);
+        _graphics->AdvanceCameras(deltaTime);
+        _scene->EndStep(deltaTime);
+    }
 
     _ui->UpdateLayout();
-    _scene->EndFrame(deltaTime);
 }
 
 } // namespace cellblock

@@ -35,16 +35,16 @@ struct EngineSetup
 class Engine
 {
 public:
-    /// Services deliver their answers here. Raised every frame, also while the clock is suspended.
+    /// Services deliver their answers here. Raised once a frame, in its first step, also while the clock is suspended.
     Event<> OnServices;
 
-    /// The game's tick.
+    /// The game's tick, in every step of a frame while the clock is not suspended.
     Event<> OnTick;
 
     explicit Engine(Content& content, const EngineSetup& setup = {});
     ~Engine();
 
-    /// Runs one frame that took `seconds` of real time.
+    /// Runs one frame that took `seconds` of real time, in as many steps as its game time needs (see Clock).
     void Step(float seconds);
 
     Content& GetContent() { return _content; }

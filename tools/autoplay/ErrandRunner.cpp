@@ -3,6 +3,7 @@
 #include "autoplay/Sight.h"
 #include "autoplay/Thumb.h"
 #include "autoplay/Wayfinder.h"
+#include "engine/base/Clock.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/SceneObject.h"
@@ -31,9 +32,9 @@ constexpr float FIRM_FOOTING = 0.5f;
 /// Coming nearer by less than this along the way is no progress: so is pacing to and fro.
 constexpr float NEARER = 0.1f;
 
-/// Pushing this long against what the goal lies in counts as being there. A press from rest moves him only three
-/// frames on (the joystick takes it, the game sets him going, then he walks), so fewer pushes than that prove nothing,
-/// however long the frames.
+/// Pushing this long against what the goal lies in counts as being there. In frames of one step, a press from rest
+/// moves him only three frames on (the joystick takes it, the game sets him going, then he walks), so fewer pushes than
+/// that prove nothing.
 constexpr float PUSH_TIME = 0.5f;
 constexpr int MIN_PUSHES = 3;
 
@@ -41,7 +42,10 @@ constexpr int MIN_PUSHES = 3;
 constexpr float MIN_SHARE_WALKED = 0.25f;
 
 /// The ways he considers for a stride that would overshoot.
-constexpr int AIM_DIRECTIONS = 24;
+constexpr int AIM_DIRECTIONS = 48;
+
+/// A second stride that leads further aside of the goal than this, in the cosine of the angle, is not worth foreseeing.
+constexpr float MIN_SECOND_STRIDE_COSINE = 0.5f;
 
 } // namespace
 
@@ -152,8 +156,8 @@ bool ErrandRunner::WalkTo(Vec3 goal, float seconds, bool isLeaving)
         _pushes = 0;
     }
 
-    // He walks on as he does now for one more frame before the joystick takes effect.
-    const Vec3 drift = _player.Object().GetComponent<RigidBody>()->Velocity * seconds;
+    // He walks on as he does now until the game next looks at the joystick: at its next step, however long the frame.
+    const Vec3 drift = _player.Object().GetComponent<RigidBody>()->Velocity * (seconds / Clock::StepsFor(seconds));
     const float step = _player.MoveSpeed() * seconds;
     _step = step;
     const float stride = std::max(step, MIN_STRIDE);
@@ -193,11 +197,17 @@ Vec3 ErrandRunner::Aim(Vec3 from, Vec3 goal, float step) const
 {
     const Vec3 toGoal = OnFloor(goal) - OnFloor(from);
     const float distance = glm::length(toGoal);
-    if (distance >= step || distance < 1e-4f || IsInZoneAt(_wayfinder.Landing(from, from + toGoal * (step / distance))))
+    if (distance >= step || distance < 1e-4f || IsInZoneAt(_wayfinder.Landing(from, Ahead(from, goal, step))))
         return goal;
 
     // Every stride is as long as the last, and this one would overshoot. Somebody whose steps are too long steps so
     // that a wall cuts his step short, or else aside, to where the next step ends in the zone.
+    struct Stride
+    {
+        Vec3 Towards;
+        Vec3 Landing;
+    };
+    std::vector<Stride> aside;
     Vec3 best = goal;
     float bestMiss = std::numeric_limits<float>::infinity();
     for (int i = 0; i < AIM_DIRECTIONS; ++i)
@@ -208,20 +218,50 @@ Vec3 ErrandRunner::Aim(Vec3 from, Vec3 goal, float step) const
         if (glm::distance(landing, from) < step * MIN_SHARE_WALKED)
             continue;
 
-        // Nor does one from where the next would have to go round something to end in the zone.
-        const bool isInZone = IsInZoneAt(landing);
-        if (!isInZone && !_wayfinder.IsInSight(landing, goal))
-            continue;
-
-        const float miss =
-            isInZone ? glm::distance(landing, goal) - step : std::abs(glm::distance(landing, goal) - step);
+        // Best of all is in the zone; then where the next stride, straight for the goal, is foreseen to end in it; then
+        // as near as may be to a stride from the goal, but not where the next would have to go round something.
+        const float fromGoal = glm::distance(OnFloor(landing), OnFloor(goal));
+        float miss = fromGoal - step;
+        if (!IsInZoneAt(landing))
+        {
+            const bool isNextHome =
+                fromGoal > 1e-4f && IsInZoneAt(_wayfinder.Landing(landing, Ahead(landing, goal, step)));
+            if (!isNextHome && !_wayfinder.IsInSight(landing, goal))
+                continue;
+            miss = std::abs(fromGoal - step) + (isNextHome ? 0 : step);
+            if (!isNextHome)
+                aside.push_back({spot, landing});
+        }
         if (miss < bestMiss)
         {
             best = spot;
             bestMiss = miss;
         }
     }
+    if (bestMiss < step)
+        return best;
+
+    // Else he looks for a second stride that is not straight for the goal, but that a wall or the zone's far edge ends
+    // in it; one that sets out away from the goal gets him nowhere.
+    for (const Stride& first : aside)
+    {
+        const Vec3 toGoal = OnFloor(goal) - OnFloor(first.Landing);
+        for (int i = 0; i < AIM_DIRECTIONS; ++i)
+        {
+            const Vec3 heading = FromYaw(360.0f * static_cast<float>(i) / AIM_DIRECTIONS) * FORWARD;
+            if (glm::dot(heading, toGoal) < glm::length(toGoal) * MIN_SECOND_STRIDE_COSINE)
+                continue;
+            if (IsInZoneAt(_wayfinder.Landing(first.Landing, first.Landing + heading * step)))
+                return first.Towards;
+        }
+    }
     return best;
+}
+
+Vec3 ErrandRunner::Ahead(Vec3 from, Vec3 goal, float step)
+{
+    const Vec3 way = OnFloor(goal) - OnFloor(from);
+    return from + way * (step / glm::length(way));
 }
 
 } // namespace cellblock

@@ -43,6 +43,9 @@ public:
 
     Outcome Step(float seconds);
 
+    /// He stands where the errand took him, and waits for what he came for.
+    bool IsThere() const { return _isWaiting; }
+
 private:
     /// False once he is there, or has left the zone if `isLeaving`.
     bool WalkTo(Vec3 goal, float seconds, bool isLeaving);
@@ -55,6 +58,9 @@ private:
 
     /// Where to head for in the last stride, so that it ends in the zone, however long it is.
     Vec3 Aim(Vec3 from, Vec3 goal, float step) const;
+
+    /// Where a stride straight for the goal would end, were nothing in the way.
+    static Vec3 Ahead(Vec3 from, Vec3 goal, float step);
     void WatchProgress(Vec3 goal, bool isLeaving, float seconds);
 
     const PlayerView& _player;

@@ -158,10 +158,10 @@ void Playthrough::StartPlaying()
     style.Seed += static_cast<std::uint64_t>(_report.Restarts) << 32;
     _player.emplace(*_game, style);
     _player->OnStall.Add(this, &Playthrough::OnStall);
-    _player->OnErrand.Add(this, [this](const Errand& errand) {
-        _errandBegan = Now();
-        OnTrace.Raise(fmt::format("{}: {}", errand.Name, errand.Zone->Path()));
-    });
+    _player->OnErrand.Add(
+        this, [this](const Errand& errand) { OnTrace.Raise(fmt::format("{}: {}", errand.Name, errand.Zone->Path())); });
+    // What he meets on his way there is not what he came for.
+    _player->OnArrival.Add(this, [this](const Errand&) { _arrivedAt = Now(); });
     _player->OnErrandEnd.Add(this, &Playthrough::OnErrandEnd);
     _watchdog.emplace(_game->GetEngine().GetContainer());
     _watchdog->OnStall.Add(this, &Playthrough::OnStall);
@@ -313,7 +313,7 @@ void Playthrough::OnErrandEnd(const Errand& errand, ErrandRunner::Outcome outcom
     // He came, stood as long as he would, and neither what he came for nor anything else that he could have done there
     // has happened: again and again, that is a stall, whatever else he does in between.
     int& inVain = _visitsInVain[{errand.Name, errand.Zone}];
-    if (outcome == ErrandRunner::Outcome::Over || Now() != _errandBegan)
+    if (outcome == ErrandRunner::Outcome::Over || Now() != _arrivedAt)
     {
         inVain = 0;
         return;

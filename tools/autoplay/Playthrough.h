@@ -183,7 +183,7 @@ private:
     double _earnedBeforeLook = 0;
     double _savedEarnedAt = 0;
 
-    Moment _errandBegan;
+    Moment _arrivedAt;
     std::map<std::pair<std::string_view, const SceneObject*>, int> _visitsInVain;
     double _payingSince = 0;
     double _lastPaidAt = 0;

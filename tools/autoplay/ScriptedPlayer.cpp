@@ -64,11 +64,13 @@ void ScriptedPlayer::Step(float seconds)
     if (std::exchange(_arrowTarget, arrowTarget) != arrowTarget && arrowTarget)
         _runner.Drop();
 
-    if (!_runner.Current() && _now >= _nextChoice)
+    // One who sees an errand done sets about the next at once, not a frame later.
+    const float gameSeconds = seconds * _game.GetEngine().GetClock().TimeScale;
+    if (_runner.Current() && RunErrand(gameSeconds))
+        return;
+    if (_now >= _nextChoice)
         ChooseErrand();
-    if (_runner.Current())
-        RunErrand(seconds * _game.GetEngine().GetClock().TimeScale);
-    else
+    if (!_runner.Current() || !RunErrand(gameSeconds))
         _thumb.Lift();
 }
 
@@ -113,9 +115,11 @@ bool ScriptedPlayer::TendWindows(float seconds)
     return true;
 }
 
-void ScriptedPlayer::RunErrand(float seconds)
+bool ScriptedPlayer::RunErrand(float seconds)
 {
     const ErrandRunner::Outcome outcome = _runner.Step(seconds);
+    if (_runner.IsThere() && !std::exchange(_hasArrived, true))
+        OnArrival.Raise(*_runner.Current());
     const bool isStuck = _runner.SecondsStuck() > Watchdog::MAX_STANDSTILL;
     if (isStuck)
     {
@@ -125,10 +129,12 @@ void ScriptedPlayer::RunErrand(float seconds)
         _runner.ForgetStuck();
     }
 
-    if (!isStuck && outcome != ErrandRunner::Outcome::Running)
+    if (!isStuck && outcome == ErrandRunner::Outcome::Running)
+        return true;
+    if (!isStuck)
         OnErrandEnd.Raise(*_runner.Current(), outcome);
-    if (isStuck || outcome != ErrandRunner::Outcome::Running)
-        EndErrand(outcome == ErrandRunner::Outcome::Over ? 0 : REST_AFTER_FAILURE);
+    EndErrand(outcome == ErrandRunner::Outcome::Over ? 0 : REST_AFTER_FAILURE);
+    return false;
 }
 
 void ScriptedPlayer::EndErrand(float rest)
@@ -161,6 +167,7 @@ void ScriptedPlayer::ChooseErrand()
     {
         OnErrand.Raise(*best);
         _runner.Start(std::move(*best));
+        _hasArrived = false;
     }
     else
     {

@@ -28,6 +28,9 @@ public:
     /// patience lasted. Neither an errand that he gets stuck on nor one dropped for another is told.
     Event<const Errand&, ErrandRunner::Outcome> OnErrandEnd;
 
+    /// He has come where the errand took him, for the first time in this errand.
+    Event<const Errand&> OnArrival;
+
     /// He has got stuck, and where.
     Event<const std::string&> OnStall;
 
@@ -49,7 +52,8 @@ private:
 
     bool Fidget(float seconds);
     bool TendWindows(float seconds);
-    void RunErrand(float seconds);
+    /// False once the errand has ended.
+    bool RunErrand(float seconds);
     void EndErrand(float rest);
     void ChooseErrand();
     float Merit(const Errand& errand) const;
@@ -72,6 +76,7 @@ private:
     double _nextLook = 0;
     double _nextChoice = 0;
     bool _isTrapped = false;
+    bool _hasArrived = false;
 };
 
 } // namespace cellblock

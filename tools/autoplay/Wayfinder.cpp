@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace cellblock
 {
@@ -34,8 +35,14 @@ constexpr int STEP_OUT_DIRECTIONS = 12;
 /// The steps in which a slide along walls is foreseen.
 constexpr float LANDING_STEP = 0.05f;
 
-/// A stride that takes him less than this share of its length is no stride.
-constexpr float MIN_SHARE_WALKED = 0.25f;
+/// A stride that cuts a corner and shortens his way by less than this share of its length is worth thinking over.
+constexpr float MIN_SHARE_GAINED = 0.5f;
+
+/// The headings he weighs for a stride that cuts a corner, besides those along his way.
+constexpr int STRIDE_DIRECTIONS = 24;
+
+/// A heading must shorten the way on by this much to be worth leaving his way for.
+constexpr float NEARER = 0.05f;
 
 } // namespace
 
@@ -136,8 +143,13 @@ Vec3 Wayfinder::Landing(Vec3 from, Vec3 to) const
 
 float Wayfinder::WayLength(Vec3 goal) const
 {
+    return WayLength(_player.PlayerPosition(), goal);
+}
+
+float Wayfinder::WayLength(Vec3 from, Vec3 goal) const
+{
     float length = 0;
-    Vec3 last = _player.PlayerPosition();
+    Vec3 last = from;
     for (const Vec3& corner : _mesh->FindPath(last, goal))
         length += glm::distance(std::exchange(last, corner), corner);
     return length;
@@ -168,15 +180,37 @@ Wayfinder::Leg Wayfinder::NextLeg(Vec3 goal, Vec3 drift, float stride)
     const Vec3 corner = _route.NextCorner();
     _route.Advance(stride);
 
-    // A stride longer than the way to the next corner cuts it; where what stands at the corner would stop him dead,
-    // he heads for the corner itself and lets the wall beyond it turn him.
+    // A stride longer than the way to the next corner cuts it, and what stands at the corner may stop him dead or turn
+    // him along it, away from his way. Then he foresees where each heading would take him, and takes the one that
+    // leaves him the shortest way on.
     const Vec3 ahead = _route.Position();
     const float reach = glm::distance(OnFloor(from), OnFloor(ahead));
     const bool isCut = glm::distance(OnFloor(from), OnFloor(corner)) < reach - ELBOW_ROOM;
-    if (isCut && glm::distance(OnFloor(Landing(from, ahead)), OnFloor(from)) < reach * MIN_SHARE_WALKED &&
-        !IsZero(ToPlan(corner - from)))
-        return {from, corner, false};
+    if (isCut && WayLength(Landing(from, ahead), goal) > WayLength(from, goal) - reach * MIN_SHARE_GAINED)
+        return {from, BestStride(from, goal, reach, {ahead, corner}), false};
     return {from, ahead, !_route.IsOnMesh()};
+}
+
+Vec3 Wayfinder::BestStride(Vec3 from, Vec3 goal, float reach, std::initializer_list<Vec3> preferred) const
+{
+    Vec3 best = *preferred.begin();
+    float shortest = std::numeric_limits<float>::infinity();
+    const auto consider = [&](Vec3 towards) {
+        const Vec2 heading = ToPlan(towards - from);
+        if (IsZero(heading))
+            return;
+        const Vec3 landing = Landing(from, from + FromPlan(glm::normalize(heading)) * reach);
+        if (const float way = WayLength(landing, goal); way < shortest - NEARER)
+        {
+            best = towards;
+            shortest = way;
+        }
+    };
+    for (const Vec3& towards : preferred)
+        consider(towards);
+    for (int i = 0; i < STRIDE_DIRECTIONS; ++i)
+        consider(from + FromYaw(360.0f * static_cast<float>(i) / STRIDE_DIRECTIONS) * FORWARD);
+    return best;
 }
 
 bool Wayfinder::IsInSight(Vec3 from, Vec3 goal) const

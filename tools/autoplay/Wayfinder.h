@@ -4,6 +4,7 @@
 #include "engine/navigation/WalkableGrid.h"
 #include "engine/physics/Shape.h"
 
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -44,6 +45,7 @@ public:
     /// along them.
     Vec3 Landing(Vec3 from, Vec3 to) const;
     float WayLength(Vec3 goal) const;
+    float WayLength(Vec3 from, Vec3 goal) const;
 
     /// Whether he could walk straight from one spot to a goal, or to the free floor before it.
     bool IsInSight(Vec3 from, Vec3 goal) const;
@@ -82,6 +84,10 @@ private:
             return Bounds == other.Bounds && Size == other.Size && Cells == other.Cells;
         }
     };
+
+    /// Of the headings for a stride of so much reach, the one that leaves him the shortest way on, where he would land.
+    /// The first of the preferred wins a tie, then the others.
+    Vec3 BestStride(Vec3 from, Vec3 goal, float reach, std::initializer_list<Vec3> preferred) const;
 
     WalkableGrid MapFloor(Vec3 position) const;
     static Floor FloorOf(const WalkableGrid& grid);

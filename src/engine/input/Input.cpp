@@ -31,6 +31,12 @@ void Input::BeginFrame()
     }
 }
 
+void Input::EndFirstStep()
+{
+    _pointerEvents.clear();
+    _keys.clear();
+}
+
 bool Input::WasPointerPressed() const
 {
     return std::ranges::count(_pointerEvents, PointerPhase::Down, &PointerEvent::Phase) > 0;

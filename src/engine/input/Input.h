@@ -45,6 +45,9 @@ public:
 
     void BeginFrame();
 
+    /// A frame's presses, releases and keys are seen by its first step; the later steps see only what is held.
+    void EndFirstStep();
+
     /// This frame's events, in order.
     const std::vector<PointerEvent>& PointerEvents() const { return _pointerEvents; }
     Vec2 PointerPosition() const { return _pointerPosition; }

@@ -99,7 +99,7 @@ void Scene::StartComponents()
     _toStart.clear();
 }
 
-void Scene::EndFrame(float deltaTime)
+void Scene::EndStep(float deltaTime)
 {
     // NOLINTNEXTLINE(modernize-loop-convert): a handler of the destruction may destroy more.
     for (std::size_t i = 0; i < _toDestroy.size(); ++i)

@@ -38,12 +38,12 @@ public:
     /// outside itself.
     SceneObject& BuildCopy(const SceneObject& source, SceneObject& parent);
 
-    /// At the end of the frame in which `delay` seconds of game time have passed.
+    /// At the end of the step in which `delay` seconds of game time have passed.
     void Destroy(SceneObject& object, float delay = 0);
     void Destroy(Component& component, float delay = 0);
 
     void StartComponents();
-    void EndFrame(float deltaTime);
+    void EndStep(float deltaTime);
 
 private:
     friend class Component;

@@ -6,6 +6,7 @@
 #include "engine/data/Content.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/Scene.h"
 #include "game/core/GameSystem.h"
@@ -19,6 +20,8 @@
 #include "support/FakeServices.h"
 
 #include <gmock/gmock.h>
+
+#include <cmath>
 
 namespace cellblock
 {
@@ -283,12 +286,15 @@ protected:
 
     float StrideLength() const { return _player.MoveSpeed() * 10 / 15; }
 
-    /// Where one frame at full speed takes his body.
+    /// Where one frame at full speed takes his body, in the game's steps, as if the joystick held him to it.
     Vec3 Stride(Vec3 heading)
     {
         auto& body = *_player.Object().GetComponent<RigidBody>();
         body.Velocity = heading * _player.MoveSpeed();
-        _playthrough.GetGame().Step(1.0f / 15);
+        const float frame = 10.0f / 15;
+        const int steps = static_cast<int>(std::ceil(frame / Clock::MAX_STEP_TIME - 1e-4f));
+        for (int step = 0; step < steps; ++step)
+            _playthrough.GetGame().GetEngine().GetPhysics().Advance(frame / static_cast<float>(steps));
         body.Velocity = {};
         return OnFloor(_player.PlayerPosition());
     }

@@ -32,7 +32,7 @@ CorvaneIntegration::CorvaneIntegration(Container& container)
       _backGroundTimer(GetEngine().GetClock())
 {
     _sdk->OnInitialized.Add(this, &CorvaneIntegration::SdkInitilizeComplete);
-    GetEngine().OnServices.Add(this, [this] { _measureTool.Tick(GetEngine().GetClock().UnscaledDeltaTime()); });
+    GetEngine().OnServices.Add(this, [this] { _measureTool.Tick(GetEngine().GetClock().UnscaledFrameTime()); });
     ListenToAds();
 }
 
