@@ -4,6 +4,7 @@
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/GraphicsWorld.h"
 #include "engine/scene/References.h"
+#include "engine/ui/UiSystem.h"
 
 namespace cellblock
 {
@@ -47,6 +48,24 @@ void FollowCamera::Approach(float share)
         camera->Object().SetPosition(self.Position());
         camera->Object().SetRotation(self.Rotation());
     }
+    camera->Shift = glm::mix(camera->Shift, FramingShift(*camera), share);
+}
+
+Vec2 FollowCamera::FramingShift(const Camera& camera) const
+{
+    const Vec2 screen = GetEngine().GetScreen().Size;
+    if (screen.x <= 0 || screen.y <= 0)
+        return {};
+
+    const Vec3 framed = Object().Position() - Offset + UP * FramedHeight;
+    const Vec4 clip = camera.ViewProjection() * Vec4(framed, 1);
+    if (clip.w <= 0)
+        return camera.Shift;
+
+    const Vec2 seenAt = Vec2(clip) / clip.w - camera.Shift;
+    // Buttons at the sides come and go; were the view to slide sideways with them, the whole world would swing.
+    const Vec2 wanted{0, GetEngine().GetUi().OpenPart().Center().y / screen.y * 2 - 1};
+    return wanted - seenAt;
 }
 
 void FollowCamera::Describe(Fields& fields)
@@ -56,6 +75,7 @@ void FollowCamera::Describe(Fields& fields)
     fields.Optional("fieldOfView", FieldOfView);
     fields.Optional("offset", Offset);
     fields.Optional("damping", Damping);
+    fields.Optional("framedHeight", FramedHeight);
     fields.Check(FieldOfView > 0 && FieldOfView < 180, "fieldOfView", "expected an angle between 0 and 180");
 }
 

@@ -6,8 +6,12 @@
 namespace cellblock
 {
 
+class Camera;
+
 /// Trails a target and gives its pose and field of view to the main camera, which may be on the same object. Without a
-/// target it stays wherever it is put, and it glides on from there when it gets one again.
+/// target it stays wherever it is put, and it glides on from there when it gets one again. It shifts the camera's lens
+/// so that the point where the target stands, at `Offset` from the camera, is seen halfway up the part of the screen
+/// that the interface leaves open, and in the middle from left to right, wherever the camera is put.
 class FollowCamera final : public Component
 {
 public:
@@ -19,6 +23,9 @@ public:
 
     /// From the followed object, in world space.
     Vec3 Offset{0, 4.2f, -2.4f};
+
+    /// How high above the followed object's feet the point lies that is framed in the middle.
+    float FramedHeight = 0.25f;
 
     /// Seconds in which about two thirds of the way to the target are made up.
     float Damping = 0.12f;
@@ -36,6 +43,9 @@ public:
 
 private:
     void Approach(float share);
+
+    /// The lens shift that puts the framed point in the middle of the open part of the screen.
+    Vec2 FramingShift(const Camera& camera) const;
 };
 
 } // namespace cellblock

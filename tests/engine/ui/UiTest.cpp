@@ -165,5 +165,38 @@ TEST_F(UiTest, PressReachesAColliderOnlyWhereNoElementButTheJoystickLies)
     }
 }
 
+TEST_F(UiTest, TheOpenPartLiesBetweenTheCoversThatReachOverTheMiddle)
+{
+    // On the 540 x 1170 screen: a bar along the top, a card low on the screen, a strip along the bottom, a button at
+    // the left beside the open part and one at the right above it.
+    SceneObject& covers = Spawn(R"({
+        "components": {"RectTransform": {}, "Canvas": {"space": "Screen", "order": 1}},
+        "children": [
+          {"name": "Bar", "components": {"RectTransform": {"stretch": [0, 1, 1, 1], "pivot": [0.5, 1], "size": [0, 200]},
+                                         "Cover": {}}},
+          {"name": "Card", "position": [0, 300, 0],
+           "components": {"RectTransform": {"anchor": [0.5, 0], "size": [900, 160]}, "Cover": {}}},
+          {"name": "Strip", "components": {"RectTransform": {"stretch": [0, 0, 1, 0], "pivot": [0.5, 0],
+                                                             "size": [0, 48]}, "Cover": {}}},
+          {"name": "Left", "position": [100, -1000, 0],
+           "components": {"RectTransform": {"anchor": [0, 1], "size": 160}, "Cover": {}}},
+          {"name": "Right", "position": [-100, -80, 0],
+           "components": {"RectTransform": {"anchor": [1, 1], "size": 160}, "Cover": {}}}]})");
+    Run(FRAME);
+    const UiSystem& ui = _engine.GetUi();
+    EXPECT_EQ(ui.OpenPart(), (Rect{{90, 190}, {450, 880}}));
+
+    // A hidden cover leaves its place open; with too little left open, the whole screen counts.
+    covers.Find("Card")->SetActive(false);
+    Run(FRAME);
+    EXPECT_EQ(ui.OpenPart(), (Rect{{90, 24}, {450, 1046}}));
+    auto& card = *covers.Find("Card")->GetComponent<RectTransform>();
+    card.SetAnchoredPosition({0, 1100});
+    card.SetSize({900, 1000});
+    covers.Find("Card")->SetActive(true);
+    Run(FRAME);
+    EXPECT_EQ(ui.OpenPart(), (Rect{{0, 0}, {540, 1170}}));
+}
+
 } // namespace
 } // namespace cellblock
