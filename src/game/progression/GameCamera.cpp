@@ -1,9 +1,11 @@
 #include "game/progression/GameCamera.h"
 
+#include "engine/Engine.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/FollowCamera.h"
 #include "engine/scene/References.h"
 #include "engine/tween/Tweener.h"
+#include "engine/ui/UiSystem.h"
 #include "game/core/AppEventProvider.h"
 #include "game/core/GameFlags.h"
 #include "game/core/GameProgressFactory.h"
@@ -11,6 +13,8 @@
 #include "game/core/balance/BalanceConfig.h"
 #include "game/units/player/PlayerInputSystem.h"
 #include "game/units/player/PlayerView.h"
+
+#include <array>
 
 namespace cellblock
 {
@@ -20,6 +24,16 @@ namespace
 
 /// The share of MoveTo's time that the swing takes; the flight takes the rest.
 constexpr float SWING_SHARE = 0.3f;
+
+/// How far a scripted look may leave what it shows towards the officer, in shares of the way, tried from the farthest.
+constexpr std::array<float, 5> TOWARDS_OFFICER{0.5f, 0.4f, 0.3f, 0.2f, 0.1f};
+
+/// Share of the open part of the screen, at each side, that what a look shows keeps away from its edges.
+constexpr float OPEN_MARGIN = 0.08f;
+
+/// From the feet, how high a figure or a station's pointer reaches.
+constexpr float OFFICER_HEIGHT = 0.5f;
+constexpr float POINTER_HEIGHT = 0.9f;
 
 } // namespace
 
@@ -122,6 +136,7 @@ void GameCamera::StartMove(Vec3 position, std::optional<Vec3> rotation, float de
     ++_outboundMoves;
 
     position.y = Object().Position().y;
+    position = ShowingTheOfficerToo(position);
     const Tween move = Tweens()
                            .Sequence(*this)
                            .Append(Zoom(fieldOfView, time).SetEase(ease).SetDelay(startDelay))
@@ -157,6 +172,34 @@ void GameCamera::OnReturned()
         _appEventProvider->TriggerEvent(AppEventType::Tutorial, event);
     if (_spawnProgress && !_spawnProgress->IsActive() && !_flags->Has(GameFlag::TutorialFinished))
         _spawnProgress->Play();
+}
+
+// The look goes over what it shows, as asked, unless it can show the officer beside it: then it stops short, on the
+// way to him, so that a person sees both where he is and where he is sent.
+Vec3 GameCamera::ShowingTheOfficerToo(Vec3 destination) const
+{
+    const SceneObject& lens = _virtualCamera->Object();
+    const Vec3 shown = destination - _virtualCamera->Offset;
+    const Vec3 officer = _playerView->Object().Position();
+    const Vec3 overOfficer{officer.x + _virtualCamera->Offset.x, destination.y, officer.z + _virtualCamera->Offset.z};
+
+    Rect open = GetEngine().GetUi().OpenPart();
+    open.Min += open.Size * OPEN_MARGIN;
+    open.Size *= 1 - 2 * OPEN_MARGIN;
+    for (const float share : TOWARDS_OFFICER)
+    {
+        const Vec3 stop = glm::mix(destination, overOfficer, share);
+        const auto isSeen = [&](Vec3 point) {
+            const Vec3 pixel = _sceneCam->WorldToScreen(point - (stop - lens.Position()));
+            return pixel.z > 0 && open.Contains(pixel);
+        };
+        if (isSeen(shown) && isSeen(shown + UP * POINTER_HEIGHT) && isSeen(officer) &&
+            isSeen(officer + UP * OFFICER_HEIGHT))
+        {
+            return stop;
+        }
+    }
+    return destination;
 }
 
 GameCamera::View GameCamera::CurrentView() const
