@@ -82,6 +82,8 @@ void Playthrough::Step()
     CheckIdleness();
     Watcher().Check();
     Observe();
+    if (_framing)
+        _framing->Check(seconds * _options.TimeScale, _window != nullptr);
 }
 
 ScriptedPlayer& Playthrough::Player()
@@ -100,6 +102,7 @@ Watchdog& Playthrough::Watcher()
 
 void Playthrough::StartGame()
 {
+    _framing.reset();
     _watchdog.reset();
     _player.reset();
     _game.reset();
@@ -119,6 +122,8 @@ void Playthrough::StartGame()
                     .DataFolder = _options.DataFolder,
                     .CheckContent = _report.Restarts == 0,
                     .Prepare = prepare});
+    if (_options.ScreenSize.x > 0 && _options.ScreenSize.y > 0)
+        _game->GetEngine().GetScreen().Size = _options.ScreenSize;
 
     while (!_game->IsPlaying())
     {
@@ -144,6 +149,16 @@ void Playthrough::StartPlaying()
         this, [this](const Errand& errand) { OnTrace.Raise(fmt::format("{}: {}", errand.Name, errand.Zone->Path())); });
     _watchdog.emplace(_game->GetEngine().GetContainer());
     _watchdog->OnStall.Add(this, &Playthrough::OnStall);
+    if (_options.ChecksFraming)
+    {
+        _framing.emplace(_game->GetEngine().GetContainer());
+        _framing->OnCovered.Add(this, [this](const std::string& trouble) {
+            ++_report.Covered;
+            _game->GetEngine().GetLog().Warning(fmt::format("After {:.1f} s: {}", _report.GameSeconds, trouble));
+            OnMoment.Raise("covered");
+        });
+        _framing->OnLooked.Add(this, [this](const std::string& look) { OnMoment.Raise(look); });
+    }
 
     GameParam& soft = _game->Get<GameSystem>().Soft();
     _soft = soft.Value();

@@ -110,6 +110,7 @@ void Print(const PlaythroughReport& report, double wallSeconds)
                                       {"soft_earned", std::llround(report.SoftEarned)},
                                       {"errors", report.Errors},
                                       {"stalls", report.Stalls},
+                                      {"covered", report.Covered},
                                       {"restarts", report.Restarts},
                                       {"first_money_seconds", rounded(report.FirstMoneyAt)},
                                       {"tutorial_seconds", rounded(report.TutorialFinishedAt)},
@@ -186,7 +187,10 @@ try
     app.add_option("--data-dir", play.DataFolder, "Load and save the game there, not in memory");
     app.add_option("--content", options.ContentFolder, "The content folder");
     app.add_option("--shots", options.ShotsFolder,
-                   "Save a picture there at each tutorial step, task, window and stall");
+                   "Save a picture there at each tutorial step, task, window and stall, and fail where the interface "
+                   "covers the officer or what the tutorial points at");
+    std::string size;
+    app.add_option("--size", size, "The screen's size, WxH (540x1170)");
     app.add_flag("--verbose", options.IsVerbose, "Print what he does");
     try
     {
@@ -203,6 +207,16 @@ try
         return USAGE_ERROR;
     }
 
+    if (int width = 0, height = 0; !size.empty())
+    {
+        if (std::sscanf(size.c_str(), "%dx%d", &width, &height) != 2 || width < 100 || height < 100)
+        {
+            fmt::print(stderr, "cellblock-autoplay: --size wants WxH, such as 1170x540\n");
+            return USAGE_ERROR;
+        }
+        play.ScreenSize = {width, height};
+    }
+    play.ChecksFraming = !options.ShotsFolder.empty();
     if (!until.empty())
         play.Goal = until == "tutorial" ? PlayGoal::Tutorial : PlayGoal::LastTask;
     play.MaxSeconds = 60 * options.Minutes.value_or(until.empty() ? DEFAULT_MINUTES : DEFAULT_MINUTES_FOR_GOAL);
