@@ -7,7 +7,9 @@
 #include "game/progression/CarView.h"
 #include "game/progression/tutorial/TutorialGuide.h"
 #include "game/progression/tutorial/TutorialScene.h"
+#include "game/stations/base/InteractiveView.h"
 #include "game/stations/cells/BasePrisonCell.h"
+#include "game/stations/registers/CashRegisterPoint.h"
 #include "game/stations/rewards/RewardFactory.h"
 #include "game/ui_framework/TargetArrow.h"
 #include "game/units/UnitFactory.h"
@@ -16,6 +18,15 @@
 
 namespace cellblock
 {
+
+namespace
+{
+
+/// Over the desk's money pile, and how often the cash step looks whether the pile has been picked up.
+constexpr Vec3 CASH_ARROW_OFFSET{0, 0.5f, 0};
+constexpr float CASH_LOOK_INTERVAL = 0.25f;
+
+} // namespace
 
 TutorialNextStep TutorialSteps::StartTutorial(Row)
 {
@@ -135,8 +146,17 @@ TutorialNextStep TutorialSteps::WaitingNextStep(Row)
     return GO_ON;
 }
 
+// The hint asks for the cash first: while the desk's pile holds it, the arrows lead there, and then on to the suspect.
 void TutorialSteps::DelayedCallShopArrows()
 {
+    if (const auto* desk = _scene->StationAt<CashRegisterPoint>(TutorialTarget::CashRegister);
+        desk && desk->CashCount() > 0)
+    {
+        if (_guide->OverTarget().Target() != &desk->PileZone().Object())
+            _guide->LeadTo(desk->PileZone().Object(), CASH_ARROW_OFFSET);
+        _guide->Later(CASH_LOOK_INTERVAL, {this, &TutorialSteps::DelayedCallShopArrows});
+        return;
+    }
     if (const AIUnit* unit = FirstValue(_units->GetAllPrisonersCellType1()))
         _guide->LeadTo(unit->Object(), unit->TutorialOffset());
 }
