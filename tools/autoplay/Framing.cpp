@@ -80,6 +80,13 @@ float Framing::CoveredShare(Engine& engine, const Rect& figure)
     return std::min(covered / Area(seen), 1.0f);
 }
 
+bool Framing::IsWhollyOnScreen(const Rect& figure) const
+{
+    const Vec2 screen = GetEngine().GetScreen().Size;
+    return figure.Size.x > 0 && figure.Min.x >= 0 && figure.Min.y >= 0 && figure.Max().x <= screen.x &&
+           figure.Max().y <= screen.y;
+}
+
 void Framing::Check(float seconds, bool isWindowOpen)
 {
     _isWindowOpen = isWindowOpen;
@@ -122,7 +129,9 @@ void Framing::Look(const char* moment)
     {
         const Vec3 foot = target->Position();
         const float height = std::max(_targetArrow->Object().Position().y - foot.y, 0.3f);
-        Judge("what the step points at", Figure(GetEngine(), foot, height, TARGET_HALF_WIDTH), moment);
+        const Rect figure = Figure(GetEngine(), foot, height, TARGET_HALF_WIDTH);
+        if (IsWhollyOnScreen(figure))
+            Judge("what the step points at", figure, moment);
     }
     OnLooked.Raise(fmt::format("look-{}", EnumName(_tutorial->CurrentAction())));
 }
@@ -130,11 +139,20 @@ void Framing::Look(const char* moment)
 void Framing::Judge(const char* who, const Rect& figure, const char* moment)
 {
     const float share = CoveredShare(GetEngine(), figure);
-    if (share > MAX_COVERED)
+    if (share <= MAX_COVERED)
+        return;
+
+    const Cover* most = nullptr;
+    float largest = 0;
+    for (const Cover* cover : GetEngine().GetUi().WorldCovers())
     {
-        OnCovered.Raise(fmt::format("At step {} {}, the interface covers {:.0f} % of {}",
-                                    EnumName(_tutorial->CurrentAction()), moment, share * 100, who));
+        if (const float area = Area(Overlap(figure, cover->UiRect().WorldRect())); area > largest)
+            std::tie(most, largest) = std::pair(cover, area);
     }
+    OnCovered.Raise(fmt::format("At step {} {}, the interface ({} most) covers {:.0f} % of {}, drawn from ({:.0f}, "
+                                "{:.0f}) to ({:.0f}, {:.0f})",
+                                EnumName(_tutorial->CurrentAction()), moment, most ? most->Object().Path() : "",
+                                share * 100, who, figure.Min.x, figure.Min.y, figure.Max().x, figure.Max().y));
 }
 
 } // namespace cellblock

@@ -17,8 +17,8 @@ class TutorialSystem;
 
 /// Watches the tutorial for what a person could not see: the officer or what a step points at under the interface.
 /// It looks once a step has settled, when a scripted look reaches what it shows and when the camera is back. What is
-/// off the screen is not covered; it is the arrows' work to lead there. It only looks: nothing it does changes the
-/// game.
+/// off the screen is not covered, and what a step points at is judged only once it is wholly on the screen: until then
+/// the arrows lead there, and the camera follows the officer. It only looks: nothing it does changes the game.
 class Framing final : public Injectable
 {
 public:
@@ -49,6 +49,7 @@ private:
     void OnCameraMoved();
     void Look(const char* moment);
     void Judge(const char* who, const Rect& figure, const char* moment);
+    bool IsWhollyOnScreen(const Rect& figure) const;
 
     Inject<GameCamera> _camera{this};
     Inject<PlayerView> _player{this};

@@ -14,6 +14,7 @@
 #include "game/units/player/PlayerInputSystem.h"
 #include "game/units/player/PlayerView.h"
 
+#include <algorithm>
 #include <array>
 
 namespace cellblock
@@ -25,14 +26,19 @@ namespace
 /// The share of MoveTo's time that the swing takes; the flight takes the rest.
 constexpr float SWING_SHARE = 0.3f;
 
-/// How far a scripted look may leave what it shows towards the officer, in shares of the way, tried from the farthest.
-constexpr std::array<float, 5> TOWARDS_OFFICER{0.5f, 0.4f, 0.3f, 0.2f, 0.1f};
+/// How far a scripted look may leave what it shows towards the officer, in shares of the way, tried in turn: first
+/// stops that show him too, then what it shows and stops beyond, away from him.
+constexpr std::array TOWARDS_OFFICER{0.5f, 0.4f, 0.3f, 0.2f, 0.1f, 0.0f, -0.15f, -0.3f};
 
 /// Share of the open part of the screen, at each side, that what a look shows keeps away from its edges.
 constexpr float OPEN_MARGIN = 0.08f;
 
 /// From the feet, how high a figure or a station's pointer reaches.
 constexpr float OFFICER_HEIGHT = 0.5f;
+constexpr float OFFICER_HALF_WIDTH = 0.17f;
+
+/// People lean away from the camera as they are drawn, so that a head is seen further up than it stands.
+constexpr float FIGURE_LEAN = 0.45f;
 constexpr float POINTER_HEIGHT = 0.9f;
 
 } // namespace
@@ -175,29 +181,36 @@ void GameCamera::OnReturned()
 }
 
 // The look goes over what it shows, as asked, unless it can show the officer beside it: then it stops short, on the
-// way to him, so that a person sees both where he is and where he is sent.
+// way to him, so that a person sees both where he is and where he is sent. Where he cannot be shown too, it goes over
+// what it shows, or a little beyond, where no part of him stands half hidden under the interface.
 Vec3 GameCamera::ShowingTheOfficerToo(Vec3 destination) const
 {
     const SceneObject& lens = _virtualCamera->Object();
     const Vec3 shown = destination - _virtualCamera->Offset;
     const Vec3 officer = _playerView->Object().Position();
     const Vec3 overOfficer{officer.x + _virtualCamera->Offset.x, destination.y, officer.z + _virtualCamera->Offset.z};
+    const Rect screen{{0, 0}, GetEngine().GetScreen().Size};
+    const Rect open = GetEngine().GetUi().OpenPart();
+    const Rect inner{open.Min + open.Size * OPEN_MARGIN, open.Size * (1 - 2 * OPEN_MARGIN)};
 
-    Rect open = GetEngine().GetUi().OpenPart();
-    open.Min += open.Size * OPEN_MARGIN;
-    open.Size *= 1 - 2 * OPEN_MARGIN;
     for (const float share : TOWARDS_OFFICER)
     {
         const Vec3 stop = glm::mix(destination, overOfficer, share);
-        const auto isSeen = [&](Vec3 point) {
+        const auto isIn = [&](const Rect& part, Vec3 point) {
             const Vec3 pixel = _sceneCam->WorldToScreen(point - (stop - lens.Position()));
-            return pixel.z > 0 && open.Contains(pixel);
+            return pixel.z > 0 && part.Contains(pixel);
         };
-        if (isSeen(shown) && isSeen(shown + UP * POINTER_HEIGHT) && isSeen(officer) &&
-            isSeen(officer + UP * OFFICER_HEIGHT))
-        {
+        const Vec3 head = officer + (UP + FORWARD * FIGURE_LEAN) * OFFICER_HEIGHT;
+        const std::array officerCorners{officer - RIGHT * OFFICER_HALF_WIDTH, officer + RIGHT * OFFICER_HALF_WIDTH,
+                                        head - RIGHT * OFFICER_HALF_WIDTH, head + RIGHT * OFFICER_HALF_WIDTH};
+        const bool isShown = isIn(inner, shown) && isIn(inner, shown + UP * POINTER_HEIGHT);
+        const bool isOfficerBeside =
+            std::ranges::all_of(officerCorners, [&](Vec3 point) { return isIn(inner, point); });
+        const bool isOfficerClear =
+            std::ranges::all_of(officerCorners, [&](Vec3 point) { return isIn(open, point); }) ||
+            std::ranges::none_of(officerCorners, [&](Vec3 point) { return isIn(screen, point); });
+        if (isShown && (share > 0 ? isOfficerBeside : isOfficerClear))
             return stop;
-        }
     }
     return destination;
 }
