@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "game/core/GameFlags.h"
 #include "game/core/Lists.h"
+#include "game/core/PrettyPrint.h"
 #include "game/core/SceneData.h"
 #include "game/progression/CarView.h"
 #include "game/progression/tutorial/TutorialGuide.h"
@@ -25,6 +26,9 @@ namespace
 /// Over the desk's money pile, and how often the cash step looks whether the pile has been picked up.
 constexpr Vec3 CASH_ARROW_OFFSET{0, 0.5f, 0};
 constexpr float CASH_LOOK_INTERVAL = 0.25f;
+
+/// The text of the hint while the first briefcase waits for the next bail.
+constexpr std::string_view CASE_COMES_WITH_BAIL = "TUTORIAL_CASE_COMES_WITH_BAIL";
 
 } // namespace
 
@@ -119,9 +123,12 @@ TutorialNextStep TutorialSteps::WaitingPutPrisoners(Row)
     return GO_ON;
 }
 
+// The case comes only with the next bail, so the step says so and leads to the desk where it is taken.
 TutorialNextStep TutorialSteps::WaitingRewardCase(Row)
 {
     _flags->Set(GameFlag::CanSpawnCase);
+    _guide->Hint(_print->ToLocalized(CASE_COMES_WITH_BAIL));
+    _guide->LeadTo(_scene->Find(TutorialTarget::CashRegister));
     return EndsOn(GameEvents::WaitingRewardCase);
 }
 
