@@ -54,6 +54,11 @@ void ShownElement::Draw(UiMesh& mesh) const
         for (UiVertex& vertex : std::span(mesh.Vertices).subspan(start))
             vertex.Tint = Button::DisabledLook(vertex.Tint);
     }
+    else if (Owner && Owner->IsHeld())
+    {
+        for (UiVertex& vertex : std::span(mesh.Vertices).subspan(start))
+            vertex.Tint = Button::HeldLook(vertex.Tint);
+    }
 }
 
 void RegisterUiComponents(ComponentTypes& types)

@@ -1,7 +1,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/FloatingJoystick.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/UiMesh.h"
 #include "engine/ui/UiSystem.h"
 #include "support/EngineTest.h"
 #include "support/Pointer.h"
@@ -90,21 +92,48 @@ TEST_F(UiTest, LayoutClosesTheGapOfAHiddenChild)
     EXPECT_EQ(Get("List/Rows/Second").WorldRect(), first);
 }
 
-TEST_F(UiTest, ButtonClicksOnlyWhenReleasedOverIt)
+TEST_F(UiTest, ButtonClicksOnlyWhenReleasedOverItAndLooksHeldWhileThePointerIsDownOnIt)
 {
     const Vec2 center = ScreenCenter(*_canvas.Find("List/Rows/First"));
+    const auto& button = Get<Button>("List/Rows/First");
     Point(PointerPhase::Down, center);
     EXPECT_EQ(_clicks, 0);
+    EXPECT_TRUE(button.IsHeld());
     Point(PointerPhase::Up, center);
     EXPECT_EQ(_clicks, 1);
+    EXPECT_FALSE(button.IsHeld());
 
     Point(PointerPhase::Down, center);
+    Point(PointerPhase::Move, center + Vec2(200, 0));
+    EXPECT_FALSE(button.IsHeld());
     Point(PointerPhase::Up, center + Vec2(200, 0));
     Point(PointerPhase::Down, center);
     _canvas.Find("Backdrop")->SetActive(true);
     Point(PointerPhase::Up, center);
     EXPECT_EQ(_clicks, 1);
     EXPECT_EQ(_scenePresses, 0);
+}
+
+TEST_F(UiTest, WhatIsDrawnOnAHeldButtonIsDarker)
+{
+    SceneObject& face = Spawn(R"({"components": {"RectTransform": {}, "Canvas": {"space": "Screen", "order": 1}},
+        "children": [{"name": "Face", "components": {"RectTransform": {"size": 200}, "Button": {},
+                                                     "Image": {"color": "#80C0FF"}}}]})");
+    Run(FRAME);
+    const auto drawnTint = [&] {
+        const auto& shown = _engine.GetUi().Shown();
+        const auto image = std::ranges::find_if(
+            shown, [](const ShownElement& element) { return dynamic_cast<const Image*>(element.Element) != nullptr; });
+        UiMesh mesh;
+        image->Draw(mesh);
+        return mesh.Vertices.at(0).Tint;
+    };
+    const Vec4 idle = drawnTint();
+    Point(PointerPhase::Down, ScreenCenter(*face.Find("Face")));
+    EXPECT_EQ(drawnTint(), Button::HeldLook(idle));
+    EXPECT_LT(drawnTint().b, idle.b);
+    Point(PointerPhase::Up, ScreenCenter(*face.Find("Face")));
+    EXPECT_EQ(drawnTint(), idle);
 }
 
 TEST_F(UiTest, DragFromAButtonScrollsAndWhatIsClippedTakesNoTap)
