@@ -99,6 +99,17 @@ void PlayerView::Tick(float)
 {
     if (State() == UnitState::Moving && glm::length(_walkDirection) > MIN_TURNING_INPUT)
         Object().SetRotation(LookRotation(OnFloor(_walkDirection)));
+    KeepCarriedInSight();
+}
+
+// A cheat of the drawing, for a camera that never turns: what he carries is never hidden behind him. Turned away from
+// the camera, he holds it on the camera's side of his body, as mirrored about his shoulders.
+void PlayerView::KeepCarriedInSight()
+{
+    const Vec3 held = Object().Rotation() * _handsPlace;
+    const Vec3 away = _cameraRotation * FORWARD;
+    const float behind = glm::dot(OnFloor(held), away);
+    ItemsContainer->SetPosition(Object().Position() + held - away * (2 * std::max(behind, 0.0f)));
 }
 
 void PlayerView::ChangeParamValue(GameParamType type, float value)
@@ -169,6 +180,7 @@ void PlayerView::Describe(Fields& fields)
 
 void PlayerView::Construct()
 {
+    _handsPlace = ItemsContainer->LocalPosition();
     _levels->OnLoadedLevel.Add(this, &PlayerView::OnLevelLoaded);
     _levels->OnDestroyLevel.Add(this, &PlayerView::OnDestruct);
     _rankSystem->OnRankIncreased.Add(this, &PlayerView::LevelChange);
@@ -219,13 +231,26 @@ float PlayerView::ValueOf(GameParamType type) const
 void PlayerView::OnTransferStart(CollectableItem& item, IStorage* from, IStorage*)
 {
     if (from == this && !item.IsMoney())
+    {
         CountCarried(-1);
+        ShowThrough(item, SeenThrough::Nothing);
+    }
 }
 
 void PlayerView::OnTransferEnd(CollectableItem& item, IStorage*, IStorage* to)
 {
     if (to == this && !item.IsMoney())
+    {
         CountCarried(1);
+        ShowThrough(item, SeenThrough::Everything);
+    }
+}
+
+// What he carries goes where he goes, and his ghost must not fade it where it stands in front of him.
+void PlayerView::ShowThrough(const CollectableItem& item, SeenThrough through)
+{
+    for (MeshRenderer* renderer : item.Object().GetComponentsInChildren<MeshRenderer>(Search::WithInactive))
+        renderer->ShowsThrough = through;
 }
 
 void PlayerView::CountCarried(int change)

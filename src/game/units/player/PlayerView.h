@@ -97,6 +97,9 @@ private:
     void OnTransferStart(CollectableItem& item, IStorage* from, IStorage* to);
     void OnTransferEnd(CollectableItem& item, IStorage* from, IStorage* to);
     void CountCarried(int change);
+    void KeepCarriedInSight();
+    void ShowThrough(const CollectableItem& item, SeenThrough through);
+    using BaseUnitView::ShowThrough;
     void BoostStateChanged(Boost& boost);
     void OnRankReady();
     void LevelChange(int level);
@@ -118,6 +121,9 @@ private:
 
     GameParam* _criminalCapacity = nullptr;
     Quat _cameraRotation = NO_ROTATION;
+
+    /// Where his hands hold what he carries, from him as he faces.
+    Vec3 _handsPlace;
     Vec3 _walkDirection;
     float _moveSpeed = 0;
     float _capacity = 0;
