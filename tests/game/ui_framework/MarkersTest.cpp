@@ -3,6 +3,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/ui_framework/CustomTutorialTarget.h"
 #include "game/ui_framework/IPlayerStatus.h"
 #include "game/ui_framework/MaxText.h"
 #include "game/ui_framework/PlayerArrow.h"
@@ -105,6 +106,20 @@ TEST_F(MarkersTest, PlayerArrowTurnsOnTheFloorAndStaysWhenCleared)
     EXPECT_TRUE(arrow.BodyArrow().IsActiveInHierarchy());
     EXPECT_EQ(arrow.Object().Position(), PlayerPosition());
     EXPECT_THAT(arrow.Object().Forward(), IsNear(RIGHT, 1e-5f));
+}
+
+TEST_F(MarkersTest, PlayerArrowLeavesOutItsChevronsNextToItsTarget)
+{
+    auto& arrow = *Spawn(R"({"components": {"PlayerArrow": {"_bodyArrow": "Body"}}, "children": [{"name": "Body"}]})")
+                       .GetComponent<PlayerArrow>();
+    _target->GetComponentInChildren<CustomTutorialTarget>()->SetOffset({});
+    for (const auto& [place, isShown] : {std::pair(Vec3(1.5f, 3, 0.8f), false), {Vec3(4, 0, 0), true}})
+    {
+        _target->SetPosition(place);
+        arrow.Show(*_target);
+        arrow.Tick(FRAME);
+        EXPECT_EQ(arrow.BodyArrow().IsActiveInHierarchy(), isShown);
+    }
 }
 
 TEST_F(MarkersTest, FingerSitsOnTheElementsAnchor)
