@@ -232,7 +232,7 @@ TEST_F(TutorialTest, TheFirstCaseComesBackOnlyUntilItIsTaken)
     EXPECT_THAT(Get<RewardFactory>().Cases(), IsEmpty());
 }
 
-TEST_F(TutorialTest, TheWaitForTheFirstCaseSaysWhatBringsItAndLeadsToTheDesk)
+TEST_F(TutorialTest, TheWaitForTheFirstCaseSaysWhatBringsIt)
 {
     ResumeWith({TutorialSaveStep2});
     Get<TutorialSystem>().StartTutorial(1, 2, 1);
@@ -241,8 +241,7 @@ TEST_F(TutorialTest, TheWaitForTheFirstCaseSaysWhatBringsItAndLeadsToTheDesk)
     const auto& hint = *Get<WindowsSystem>().GetWindow<TutorialWindow>();
     EXPECT_TRUE(hint.Object().IsActiveSelf());
     EXPECT_EQ(hint.Object().Find("Window/Tip")->GetComponent<Text>()->GetText(),
-              "The next bail brings a briefcase.<br>Stand at the desk and take it");
-    EXPECT_EQ(Get<TargetArrow>().Target(), &Get<TutorialScene>().Find(TutorialTarget::CashRegister)->Object());
+              "The next bail brings a briefcase.<br>Lock up a prisoner, take his bail");
 
     Raise(GameEvents::WaitingRewardCase);
     Run(0.1f);

@@ -24,7 +24,7 @@ namespace
 {
 
 /// Over the desk's money pile, and how often the cash step looks whether the pile has been picked up.
-constexpr Vec3 CASH_ARROW_OFFSET{0, 0.5f, 0};
+constexpr Vec3 CASH_ARROW_OFFSET{0, 0.3f, 0};
 constexpr float CASH_LOOK_INTERVAL = 0.25f;
 
 /// The text of the hint while the first briefcase waits for the next bail.
@@ -123,12 +123,12 @@ TutorialNextStep TutorialSteps::WaitingPutPrisoners(Row)
     return GO_ON;
 }
 
-// The case comes only with the next bail, so the step says so and leads to the desk where it is taken.
+// The case comes only with the next bail, which the next prisoner locked up pays, so the step says so. The camera
+// shows the case when it comes.
 TutorialNextStep TutorialSteps::WaitingRewardCase(Row)
 {
     _flags->Set(GameFlag::CanSpawnCase);
     _guide->Hint(_print->ToLocalized(CASE_COMES_WITH_BAIL));
-    _guide->LeadTo(_scene->Find(TutorialTarget::CashRegister));
     return EndsOn(GameEvents::WaitingRewardCase);
 }
 
