@@ -3,6 +3,9 @@
 #include "engine/base/Math.h"
 #include "engine/scene/Component.h"
 
+#include <array>
+#include <optional>
+
 namespace cellblock
 {
 
@@ -26,6 +29,10 @@ public:
 
     /// How high above the followed object's feet the point lies that is framed in the middle.
     float FramedHeight = 0.25f;
+
+    /// What else must be seen, from its foot to its top: the framing moves it out from under the interface where it
+    /// can, as long as the target stays well inside the open part.
+    std::optional<std::array<Vec3, 2>> KeptInView;
 
     /// Seconds in which about two thirds of the way to the target are made up.
     float Damping = 0.12f;
