@@ -145,15 +145,6 @@ void ScenePass::AddModel(const MeshRenderer& renderer, const Viewpoint& view)
         AddFigure(renderer, mesh, view);
     else if (!mayMerge || !_scenery.Keep(renderer.Serial(), mesh, placement, renderer.Tint))
         AddIfSeen(mesh, placement, renderer.Tint, PROP_SHEAR, view);
-
-    // A thing that a figure carries shows through with it, and is marked where it is seen, so that the ghost of its
-    // bearer never fades it where it stands in front of him.
-    if (!renderer.Mesh->Skeleton && renderer.ShowsThrough != SeenThrough::Nothing &&
-        view.Sees(mesh.Triangles.Extent.Transformed(placement)))
-    {
-        Ghosts(renderer.ShowsThrough == SeenThrough::Everything)
-            .Add(mesh, {{&placement, 1}, renderer.Tint, PROP_SHEAR});
-    }
 }
 
 void ScenePass::AddFigure(const MeshRenderer& renderer, const CachedMesh& mesh, const Viewpoint& view)

@@ -231,26 +231,13 @@ float PlayerView::ValueOf(GameParamType type) const
 void PlayerView::OnTransferStart(CollectableItem& item, IStorage* from, IStorage*)
 {
     if (from == this && !item.IsMoney())
-    {
         CountCarried(-1);
-        ShowThrough(item, SeenThrough::Nothing);
-    }
 }
 
 void PlayerView::OnTransferEnd(CollectableItem& item, IStorage*, IStorage* to)
 {
     if (to == this && !item.IsMoney())
-    {
         CountCarried(1);
-        ShowThrough(item, SeenThrough::Everything);
-    }
-}
-
-// What he carries goes where he goes, and his ghost must not fade it where it stands in front of him.
-void PlayerView::ShowThrough(const CollectableItem& item, SeenThrough through)
-{
-    for (MeshRenderer* renderer : item.Object().GetComponentsInChildren<MeshRenderer>(Search::WithInactive))
-        renderer->ShowsThrough = through;
 }
 
 void PlayerView::CountCarried(int change)

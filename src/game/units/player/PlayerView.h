@@ -99,8 +99,6 @@ private:
     void OnTransferEnd(CollectableItem& item, IStorage* from, IStorage* to);
     void CountCarried(int change);
     void KeepCarriedInSight();
-    void ShowThrough(const CollectableItem& item, SeenThrough through);
-    using BaseUnitView::ShowThrough;
     void BoostStateChanged(Boost& boost);
     void OnRankReady();
     void LevelChange(int level);
