@@ -33,13 +33,13 @@ constexpr std::array TOWARDS_OFFICER{0.5f, 0.4f, 0.3f, 0.2f, 0.1f, 0.0f, -0.15f,
 /// Share of the open part of the screen, at each side, that what a look shows keeps away from its edges.
 constexpr float OPEN_MARGIN = 0.08f;
 
-/// From the feet, how high a figure or a station's pointer reaches.
+/// From the feet, how high the officer and a station's pointer reach, and how wide he is drawn.
 constexpr float OFFICER_HEIGHT = 0.5f;
+constexpr float POINTER_HEIGHT = 0.9f;
 constexpr float OFFICER_HALF_WIDTH = 0.17f;
 
 /// People lean away from the camera as they are drawn, so that a head is seen further up than it stands.
 constexpr float FIGURE_LEAN = 0.45f;
-constexpr float POINTER_HEIGHT = 0.9f;
 
 } // namespace
 
@@ -192,6 +192,9 @@ Vec3 GameCamera::ShowingTheOfficerToo(Vec3 destination) const
     const Rect screen{{0, 0}, GetEngine().GetScreen().Size};
     const Rect open = GetEngine().GetUi().OpenPart();
     const Rect inner{open.Min + open.Size * OPEN_MARGIN, open.Size * (1 - 2 * OPEN_MARGIN)};
+    const Vec3 head = officer + (UP + FORWARD * FIGURE_LEAN) * OFFICER_HEIGHT;
+    const std::array officerCorners{officer - RIGHT * OFFICER_HALF_WIDTH, officer + RIGHT * OFFICER_HALF_WIDTH,
+                                    head - RIGHT * OFFICER_HALF_WIDTH, head + RIGHT * OFFICER_HALF_WIDTH};
 
     for (const float share : TOWARDS_OFFICER)
     {
@@ -200,9 +203,6 @@ Vec3 GameCamera::ShowingTheOfficerToo(Vec3 destination) const
             const Vec3 pixel = _sceneCam->WorldToScreen(point - (stop - lens.Position()));
             return pixel.z > 0 && part.Contains(pixel);
         };
-        const Vec3 head = officer + (UP + FORWARD * FIGURE_LEAN) * OFFICER_HEIGHT;
-        const std::array officerCorners{officer - RIGHT * OFFICER_HALF_WIDTH, officer + RIGHT * OFFICER_HALF_WIDTH,
-                                        head - RIGHT * OFFICER_HALF_WIDTH, head + RIGHT * OFFICER_HALF_WIDTH};
         const bool isShown = isIn(inner, shown) && isIn(inner, shown + UP * POINTER_HEIGHT);
         const bool isOfficerBeside =
             std::ranges::all_of(officerCorners, [&](Vec3 point) { return isIn(inner, point); });
