@@ -103,17 +103,7 @@ try
     app.add_option("--data-dir", options.DataFolder, "Where the game is saved, in place of ~/.local/share/cellblock")
         ->check(commandline::IsPath());
     app.add_option("--content", options.ContentFolder, "Another content folder")->check(commandline::IsContentFolder());
-    app.add_option("--size", options.Size, "The window's size, WxH")->check([](const std::string& text) {
-        try
-        {
-            ParseSize(text);
-            return std::string();
-        }
-        catch (const std::exception& error)
-        {
-            return std::string(error.what());
-        }
-    });
+    app.add_option("--size", options.Size, "The window's size, WxH")->check(commandline::IsSize());
     app.add_flag("--dev", options.Dev, "A developer's build: cheats, and the whole log");
     if (const std::optional<int> status = commandline::Parse(app, argc, argv))
         return *status;

@@ -95,6 +95,8 @@ void Playthrough::Step()
     WatchSaves();
     Watcher().Check();
     Observe();
+    if (_framing)
+        _framing->Check(seconds * _options.TimeScale, _window != nullptr);
 }
 
 ScriptedPlayer& Playthrough::Player()
@@ -113,6 +115,7 @@ Watchdog& Playthrough::Watcher()
 
 void Playthrough::StartGame()
 {
+    _framing.reset();
     _watchdog.reset();
     _player.reset();
     _game.reset();
@@ -132,6 +135,8 @@ void Playthrough::StartGame()
                     .DataFolder = _options.DataFolder,
                     .CheckContent = _options.CheckContent && _report.Restarts == 0,
                     .Prepare = prepare});
+    if (_options.ScreenSize.x > 0 && _options.ScreenSize.y > 0)
+        _game->GetEngine().GetScreen().Size = _options.ScreenSize;
 
     while (!_game->IsPlaying())
     {
@@ -165,6 +170,16 @@ void Playthrough::StartPlaying()
     _player->OnErrandEnd.Add(this, &Playthrough::OnErrandEnd);
     _watchdog.emplace(_game->GetEngine().GetContainer());
     _watchdog->OnStall.Add(this, &Playthrough::OnStall);
+    if (_options.ChecksFraming)
+    {
+        _framing.emplace(_game->GetEngine().GetContainer());
+        _framing->OnCovered.Add(this, [this](const std::string& trouble) {
+            ++_report.Covered;
+            _game->GetEngine().GetLog().Warning(fmt::format("After {:.1f} s: {}", _report.GameSeconds, trouble));
+            OnMoment.Raise("covered");
+        });
+        _framing->OnLooked.Add(this, [this](const std::string& look) { OnMoment.Raise(look); });
+    }
 
     GameParam& soft = _game->Get<GameSystem>().Soft();
     _soft = soft.Value();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "autoplay/FollowerSpacing.h"
+#include "autoplay/Framing.h"
 #include "autoplay/ScriptedPlayer.h"
 #include "autoplay/Watchdog.h"
 #include "engine/device/FakeDevices.h"
@@ -65,6 +66,12 @@ struct PlaythroughOptions
     /// Whether the first start checks the content; a restart never does.
     bool CheckContent = true;
 
+    /// In pixels; the game's own size if zero.
+    Vec2 ScreenSize{0, 0};
+
+    /// Fails the run where the interface covers the officer or what the tutorial points at.
+    bool ChecksFraming = false;
+
     /// Takes the place of the stand-in for the advertisements. It must outlive the playthrough.
     IAdMediation* Ads = nullptr;
 };
@@ -95,7 +102,10 @@ struct PlaythroughReport
     /// The longest time in which the saved game gained neither money, nor a purchase, nor a claimed task.
     double LongestIdleness = 0;
 
-    bool Succeeded() const { return Reached && Errors == 0 && Stalls == 0; }
+    /// Looks in the tutorial at which the interface covered the officer or what a step points at.
+    int Covered = 0;
+
+    bool Succeeded() const { return Reached && Errors == 0 && Stalls == 0 && Covered == 0; }
 };
 
 /// Lets the scripted player play the real game on one store, under the watchdog's eye and as fast as it can. A game in
@@ -168,6 +178,7 @@ private:
     std::unique_ptr<Game> _game;
     std::optional<ScriptedPlayer> _player;
     std::optional<Watchdog> _watchdog;
+    std::optional<Framing> _framing;
     FollowerSpacing _spacing;
 
     double _restartAt = 0;

@@ -111,6 +111,7 @@ void Print(const PlaythroughReport& report, double wallSeconds)
                                       {"soft_earned", std::llround(report.SoftEarned)},
                                       {"errors", report.Errors},
                                       {"stalls", report.Stalls},
+                                      {"covered", report.Covered},
                                       {"restarts", report.Restarts},
                                       {"first_money_seconds", rounded(report.FirstMoneyAt)},
                                       {"tutorial_seconds", rounded(report.TutorialFinishedAt)},
@@ -194,12 +195,19 @@ try
     app.add_option("--data-dir", play.DataFolder, "Load and save the game there, not in memory")
         ->check(commandline::IsPath());
     app.add_option("--content", options.ContentFolder, "The content folder")->check(commandline::IsContentFolder());
-    app.add_option("--shots", options.ShotsFolder, "Save a picture there at each tutorial step, task, window and stall")
+    app.add_option("--shots", options.ShotsFolder,
+                   "Save a picture there at each tutorial step, task, window and stall, and fail where the interface "
+                   "covers the officer or what the tutorial points at")
         ->check(commandline::IsFolderToWrite());
+    std::string size;
+    app.add_option("--size", size, "The screen's size, WxH (540x1170)")->check(commandline::IsSize());
     app.add_flag("--verbose", options.IsVerbose, "Print what he does");
     if (const std::optional<int> status = commandline::Parse(app, argc, argv))
         return *status;
 
+    if (!size.empty())
+        play.ScreenSize = Vec2(ParseSize(size));
+    play.ChecksFraming = !options.ShotsFolder.empty();
     if (!until.empty())
         play.Goal = until == "tutorial" ? PlayGoal::Tutorial : PlayGoal::LastTask;
     play.MaxSeconds = 60 * options.Minutes.value_or(until.empty() ? DEFAULT_MINUTES : DEFAULT_MINUTES_FOR_GOAL);

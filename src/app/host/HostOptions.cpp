@@ -106,6 +106,22 @@ CLI::Validator IsFolderToWrite()
             "a folder"};
 }
 
+CLI::Validator IsSize()
+{
+    return {[](const std::string& text) {
+                try
+                {
+                    ParseSize(text);
+                    return std::string();
+                }
+                catch (const std::exception& error)
+                {
+                    return std::string(error.what());
+                }
+            },
+            "WxH"};
+}
+
 int UsageError(const CLI::App& app, std::string_view problem)
 {
     fmt::print(stderr, "{}: {}\n{}", app.get_name(), problem, CLI::Formatter().make_usage(&app, app.get_name()));

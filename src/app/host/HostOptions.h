@@ -35,6 +35,9 @@ CLI::Validator IsContentFolder();
 /// A folder that is there, or that can be made now, for pictures to go into.
 CLI::Validator IsFolderToWrite();
 
+/// A size that ParseSize takes.
+CLI::Validator IsSize();
+
 /// Prints the program's name, the problem and the usage line to standard error, and gives the status to exit with.
 int UsageError(const CLI::App& app, std::string_view problem);
 

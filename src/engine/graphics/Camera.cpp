@@ -29,7 +29,10 @@ Mat4 Camera::Projection() const
     const Vec2 size = glm::max(GetEngine().GetScreen().Size, Vec2(1));
     const float aspect = size.x / size.y;
     const float slope = std::tan(glm::radians(FieldOfView) / 2) * std::max(1.0f, PHONE_ASPECT / aspect);
-    return glm::perspective(2 * std::atan(slope), aspect, NEAR_PLANE, FAR_PLANE);
+    Mat4 projection = glm::perspective(2 * std::atan(slope), aspect, NEAR_PLANE, FAR_PLANE);
+    projection[2][0] += Shift.x;
+    projection[2][1] += Shift.y;
+    return projection;
 }
 
 Vec3 Camera::WorldToScreen(Vec3 point) const
@@ -42,7 +45,7 @@ Vec3 Camera::WorldToScreen(Vec3 point) const
 Ray Camera::ScreenToRay(Vec2 pixel) const
 {
     const Mat4 projection = Projection();
-    const Vec2 centered = pixel / GetEngine().GetScreen().Size * 2.0f - 1.0f;
+    const Vec2 centered = pixel / GetEngine().GetScreen().Size * 2.0f - 1.0f - Shift;
     const Vec3 direction{centered.x / projection[0][0], centered.y / projection[1][1], 1};
     return {Object().Position(), Object().Rotation() * glm::normalize(direction)};
 }

@@ -21,6 +21,10 @@ public:
     float FieldOfView = 60;
     Color Background{0.53f, 0.86f, 0.33f};
 
+    /// Where on the screen the middle of the view falls, from the screen's middle, in halves of the screen. The lens
+    /// is shifted, not turned: the camera sees from the same place along the same axis.
+    Vec2 Shift{0, 0};
+
     Mat4 View() const;
     Mat4 Projection() const;
     Mat4 ViewProjection() const { return Projection() * View(); }

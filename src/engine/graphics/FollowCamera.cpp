@@ -4,12 +4,23 @@
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/GraphicsWorld.h"
 #include "engine/scene/References.h"
+#include "engine/ui/Cover.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
+
+#include <algorithm>
 
 namespace cellblock
 {
 
 namespace
 {
+
+/// How far the framing may move the target from the middle to keep something else in view: in steps of a share of the
+/// open part's height, and never nearer its edges than this share.
+constexpr int KEPT_STEPS = 6;
+constexpr float KEPT_STEP = 0.05f;
+constexpr float KEPT_MARGIN = 0.15f;
 
 Quat AimAlong(Vec3 direction)
 {
@@ -47,6 +58,61 @@ void FollowCamera::Approach(float share)
         camera->Object().SetPosition(self.Position());
         camera->Object().SetRotation(self.Rotation());
     }
+    camera->Shift = glm::mix(camera->Shift, FramingShift(*camera), share);
+}
+
+Vec2 FollowCamera::FramingShift(const Camera& camera) const
+{
+    const Vec2 screen = GetEngine().GetScreen().Size;
+    if (screen.x <= 0 || screen.y <= 0)
+        return {};
+
+    const Vec3 framed = Object().Position() - Offset + UP * FramedHeight;
+    const Vec4 clip = camera.ViewProjection() * Vec4(framed, 1);
+    if (clip.w <= 0)
+        return camera.Shift;
+
+    const Vec2 seenAt = Vec2(clip) / clip.w - camera.Shift;
+    // Buttons at the sides come and go; were the view to slide sideways with them, the whole world would swing.
+    const Rect open = GetEngine().GetUi().OpenPart();
+    const Vec2 wanted{0, open.Center().y / screen.y * 2 - 1};
+    const Vec2 shift = wanted - seenAt;
+    if (!KeptInView)
+        return shift;
+
+    std::array<Vec2, 2> keptAt;
+    for (std::size_t i = 0; i < keptAt.size(); ++i)
+    {
+        const Vec4 kept = camera.ViewProjection() * Vec4((*KeptInView)[i], 1);
+        if (kept.w <= 0)
+            return shift;
+        keptAt[i] = Vec2(kept) / kept.w - camera.Shift;
+    }
+    const auto toPixel = [&screen](Vec2 ndc) { return (ndc + 1.0f) / 2.0f * screen; };
+    const auto isHidden = [&](Vec2 tried) {
+        const auto& covers = GetEngine().GetUi().WorldCovers();
+        return std::ranges::any_of(keptAt, [&](Vec2 point) {
+            const Vec2 pixel = toPixel(point + tried);
+            return std::ranges::any_of(covers,
+                                       [&](const Cover* cover) { return cover->UiRect().WorldRect().Contains(pixel); });
+        });
+    };
+    const bool isOnScreen =
+        std::ranges::all_of(keptAt, [&](Vec2 point) { return Rect{{0, 0}, screen}.Contains(toPixel(point + shift)); });
+    if (!isOnScreen || !isHidden(shift))
+        return shift;
+
+    const Rect well{open.Min + open.Size * KEPT_MARGIN, open.Size * (1 - 2 * KEPT_MARGIN)};
+    for (int step = 1; step <= KEPT_STEPS; ++step)
+    {
+        for (const float sign : {-1.0f, 1.0f})
+        {
+            const Vec2 tried = shift + Vec2(0, sign * step * KEPT_STEP * open.Size.y / screen.y * 2);
+            if (well.Contains(toPixel(seenAt + tried)) && !isHidden(tried))
+                return tried;
+        }
+    }
+    return shift;
 }
 
 void FollowCamera::Describe(Fields& fields)
@@ -56,6 +122,7 @@ void FollowCamera::Describe(Fields& fields)
     fields.Optional("fieldOfView", FieldOfView);
     fields.Optional("offset", Offset);
     fields.Optional("damping", Damping);
+    fields.Optional("framedHeight", FramedHeight);
     fields.Check(FieldOfView > 0 && FieldOfView < 180, "fieldOfView", "expected an angle between 0 and 180");
 }
 

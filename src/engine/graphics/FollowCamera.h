@@ -3,11 +3,18 @@
 #include "engine/base/Math.h"
 #include "engine/scene/Component.h"
 
+#include <array>
+#include <optional>
+
 namespace cellblock
 {
 
+class Camera;
+
 /// Trails a target and gives its pose and field of view to the main camera, which may be on the same object. Without a
-/// target it stays wherever it is put, and it glides on from there when it gets one again.
+/// target it stays wherever it is put, and it glides on from there when it gets one again. It shifts the camera's lens
+/// so that the point where the target stands, at `Offset` from the camera, is seen halfway up the part of the screen
+/// that the interface leaves open, and in the middle from left to right, wherever the camera is put.
 class FollowCamera final : public Component
 {
 public:
@@ -19,6 +26,13 @@ public:
 
     /// From the followed object, in world space.
     Vec3 Offset{0, 4.2f, -2.4f};
+
+    /// How high above the followed object's feet the point lies that is framed in the middle.
+    float FramedHeight = 0.25f;
+
+    /// What else must be seen, from its foot to its top: the framing moves it out from under the interface where it
+    /// can, as long as the target stays well inside the open part.
+    std::optional<std::array<Vec3, 2>> KeptInView;
 
     /// Seconds in which about two thirds of the way to the target are made up.
     float Damping = 0.12f;
@@ -36,6 +50,9 @@ public:
 
 private:
     void Approach(float share);
+
+    /// The lens shift that puts the framed point in the middle of the open part of the screen.
+    Vec2 FramingShift(const Camera& camera) const;
 };
 
 } // namespace cellblock

@@ -102,12 +102,23 @@ void Attribute(GLuint location, GLint size, std::size_t offset)
 Mat4 Placement(const ShownElement& shown, const Camera* camera)
 {
     const Mat4& world = shown.Element->Object().WorldMatrix();
-    if (!shown.Root->IsBillboard() || !camera)
-        return world;
-
     const SceneObject& root = shown.Root->Object();
-    const Mat4 turn = glm::mat4_cast(camera->Object().Rotation() * glm::inverse(root.Rotation()));
-    return glm::translate(Mat4(1), root.Position()) * turn * glm::translate(Mat4(1), -root.Position()) * world;
+    Quat turn = NO_ROTATION;
+    if (shown.Root->IsBillboard() && camera)
+    {
+        turn = camera->Object().Rotation() * glm::inverse(root.Rotation());
+    }
+    else if (shown.Root->IsUpright() && root.Parent())
+    {
+        const Vec3 ahead = root.Parent()->Rotation() * FORWARD;
+        turn = glm::angleAxis(-std::atan2(ahead.x, ahead.z), UP);
+    }
+    else
+    {
+        return world;
+    }
+    return glm::translate(Mat4(1), root.Position()) * glm::mat4_cast(turn) * glm::translate(Mat4(1), -root.Position()) *
+           world;
 }
 
 /// Whether a canvas of the world has an element so far off the screen that nothing of it can show.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Event.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiElement.h"
 
 namespace cellblock
@@ -27,13 +28,36 @@ public:
         return {glm::mix(Vec3(color), Vec3(grey), GREYING) * DARKENING, color.a * FADING};
     }
 
+    /// What a colour drawn on a button that is held down becomes: darker, as if pressed into its lip.
+    static Vec4 HeldLook(Vec4 color)
+    {
+        constexpr float DARKENING = 0.78f;
+        return {Vec3(color) * DARKENING, color.a};
+    }
+
+    /// The pointer went down on it and is still over it.
+    bool IsHeld() const { return _isHeld; }
+
     bool TakesPointer() const override { return true; }
+
+    void OnPress(Vec2) override { _isHeld = true; }
+    void OnDrag(Vec2 point) override { _isHeld = UiRect().WorldRect().Contains(point); }
 
     void OnRelease(bool isStillOver) override
     {
+        _isHeld = false;
         if (isStillOver && Interactable)
             OnClick.Raise();
     }
+
+    void OnDisable() override
+    {
+        _isHeld = false;
+        UiElement::OnDisable();
+    }
+
+private:
+    bool _isHeld = false;
 };
 
 } // namespace cellblock

@@ -31,6 +31,7 @@ void Canvas::Describe(Fields& fields)
     fields.Optional("space", _space);
     fields.Optional("order", _order);
     fields.Optional("billboard", _billboard);
+    fields.Optional("upright", _upright);
     _rect = Object().GetComponent<RectTransform>();
     fields.Check(_rect || _space != CanvasSpace::Screen, "space", "a screen canvas needs a RectTransform");
 }

@@ -37,6 +37,10 @@ public:
     /// A world canvas that is drawn turned to the camera about its position, however its object is turned.
     bool IsBillboard() const { return _billboard; }
 
+    /// A world canvas that is drawn as if what it lies on were not turned about the vertical, so that what is written
+    /// on it reads upright for a camera that never turns.
+    bool IsUpright() const { return _upright; }
+
     /// Makes a screen canvas cover the screen, unless it lies within another or has an authored size.
     void FitScreen();
 
@@ -52,6 +56,7 @@ private:
     CanvasSpace _space = CanvasSpace::World;
     int _order = 0;
     bool _billboard = false;
+    bool _upright = false;
     bool _coversScreen = false;
     RectTransform* _rect = nullptr;
     const Canvas* _outer = nullptr;

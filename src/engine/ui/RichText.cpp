@@ -135,7 +135,8 @@ void RichText::AddGlyph(char32_t character, const Atlas& atlas)
                        _colors.empty() ? std::nullopt : std::optional(_colors.back()), character});
 }
 
-/// The index of the space or break that ends the line. A word is never cut.
+/// The index of the space or break that ends the line. A word is never cut, nor a number parted from what follows it,
+/// as a count from its unit.
 std::size_t RichText::LineEnd(std::size_t begin, float maxWidth) const
 {
     std::optional<std::size_t> lastSpace;
@@ -144,7 +145,8 @@ std::size_t RichText::LineEnd(std::size_t begin, float maxWidth) const
     {
         if (_pieces[i].Character == U'\n')
             return i;
-        if (_pieces[i].Character == U' ')
+        const bool isAfterNumber = i > begin && _pieces[i - 1].Character >= U'0' && _pieces[i - 1].Character <= U'9';
+        if (_pieces[i].Character == U' ' && !isAfterNumber)
             lastSpace = i;
 
         width += _pieces[i].Advance * _pieces[i].Scale;

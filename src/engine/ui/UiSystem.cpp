@@ -5,6 +5,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Cover.h"
 #include "engine/ui/FloatingJoystick.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LinearLayout.h"
@@ -53,11 +54,57 @@ void ShownElement::Draw(UiMesh& mesh) const
         for (UiVertex& vertex : std::span(mesh.Vertices).subspan(start))
             vertex.Tint = Button::DisabledLook(vertex.Tint);
     }
+    else if (Owner && Owner->IsHeld())
+    {
+        for (UiVertex& vertex : std::span(mesh.Vertices).subspan(start))
+            vertex.Tint = Button::HeldLook(vertex.Tint);
+    }
 }
 
 void RegisterUiComponents(ComponentTypes& types)
 {
-    types.Add<RectTransform, Canvas, Image, Text, Button, LinearLayout, SizeFitter, ScrollView, FloatingJoystick>();
+    types.Add<RectTransform, Canvas, Image, Text, Button, LinearLayout, SizeFitter, ScrollView, FloatingJoystick,
+              Cover>();
+}
+
+void UiSystem::RemoveCover(const Cover& cover)
+{
+    std::erase(_covers, &cover);
+}
+
+Rect UiSystem::OpenPart() const
+{
+    const Vec2 screen = _engine.GetScreen().Size;
+    float bottom = 0;
+    float top = screen.y;
+    float left = 0;
+    float right = screen.x;
+    const auto reachesMiddle = [&screen](const Rect& rect) {
+        return rect.Max().x > screen.x / 4 && rect.Min.x < screen.x * 3 / 4;
+    };
+    for (const Cover* cover : _covers)
+    {
+        const Rect rect = cover->UiRect().WorldRect();
+        if (rect.Size.x <= 0 || rect.Size.y <= 0 || !reachesMiddle(rect))
+            continue;
+        if (rect.Center().y > screen.y / 2)
+            top = std::min(top, rect.Min.y);
+        else
+            bottom = std::max(bottom, rect.Max().y);
+    }
+    for (const Cover* cover : _covers)
+    {
+        const Rect rect = cover->UiRect().WorldRect();
+        if (rect.Size.x <= 0 || rect.Size.y <= 0 || reachesMiddle(rect) || rect.Max().y <= bottom || rect.Min.y >= top)
+            continue;
+        if (rect.Center().x < screen.x / 2)
+            left = std::max(left, rect.Max().x);
+        else
+            right = std::min(right, rect.Min.x);
+    }
+    if (top - bottom < screen.y / 4 || right - left < screen.x / 4)
+        return {{0, 0}, screen};
+    return {{left, bottom}, {right - left, top - bottom}};
 }
 
 void UiSystem::RoutePointer()

@@ -10,6 +10,7 @@ namespace cellblock
 
 class Button;
 class Canvas;
+class Cover;
 class ComponentTypes;
 class Engine;
 class SceneObject;
@@ -60,12 +61,22 @@ public:
     /// From the bottom to the top: the world's canvases, then the screen's.
     const std::vector<ShownElement>& Shown();
 
+    /// The shown elements under which the world is hidden.
+    const std::vector<Cover*>& WorldCovers() const { return _covers; }
+
+    /// In screen pixels, the part of the screen that the covers leave open: below those along the top and above those
+    /// along the bottom that reach over the middle half of its width, and between those at the sides. The whole screen
+    /// when they leave too little.
+    Rect OpenPart() const;
+
     // For the components of the interface.
     void Add(Canvas& canvas);
     void Remove(Canvas& canvas);
     void Forget(const UiElement& element);
     void InvalidateOrder() { _isOrderStale = true; }
     void Schedule(Action arrange) { _toArrange.push_back(std::move(arrange)); }
+    void AddCover(Cover& cover) { _covers.push_back(&cover); }
+    void RemoveCover(const Cover& cover);
 
 private:
     void Collect(const SceneObject& object, const Canvas& root, ScrollView* clip, const Button* owner);
@@ -77,6 +88,7 @@ private:
     Engine& _engine;
     std::vector<Canvas*> _canvases;
     std::vector<ShownElement> _shown;
+    std::vector<Cover*> _covers;
     bool _isOrderStale = false;
     std::vector<Action> _toArrange;
     Vec2 _screenSize;

@@ -1,9 +1,11 @@
 #include "game/progression/GameCamera.h"
 
+#include "engine/Engine.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/FollowCamera.h"
 #include "engine/scene/References.h"
 #include "engine/tween/Tweener.h"
+#include "engine/ui/UiSystem.h"
 #include "game/core/AppEventProvider.h"
 #include "game/core/GameFlags.h"
 #include "game/core/GameProgressFactory.h"
@@ -11,6 +13,9 @@
 #include "game/core/balance/BalanceConfig.h"
 #include "game/units/player/PlayerInputSystem.h"
 #include "game/units/player/PlayerView.h"
+
+#include <algorithm>
+#include <array>
 
 namespace cellblock
 {
@@ -20,6 +25,21 @@ namespace
 
 /// The share of MoveTo's time that the swing takes; the flight takes the rest.
 constexpr float SWING_SHARE = 0.3f;
+
+/// How far a scripted look may leave what it shows towards the officer, in shares of the way, tried in turn: first
+/// stops that show him too, then what it shows and stops beyond, away from him.
+constexpr std::array TOWARDS_OFFICER{0.5f, 0.4f, 0.3f, 0.2f, 0.1f, 0.0f, -0.15f, -0.3f};
+
+/// Share of the open part of the screen, at each side, that what a look shows keeps away from its edges.
+constexpr float OPEN_MARGIN = 0.08f;
+
+/// From the feet, how high the officer and a station's pointer reach, and how wide he is drawn.
+constexpr float OFFICER_HEIGHT = 0.5f;
+constexpr float POINTER_HEIGHT = 0.9f;
+constexpr float OFFICER_HALF_WIDTH = 0.17f;
+
+/// People lean away from the camera as they are drawn, so that a head is seen further up than it stands.
+constexpr float FIGURE_LEAN = 0.45f;
 
 } // namespace
 
@@ -122,6 +142,7 @@ void GameCamera::StartMove(Vec3 position, std::optional<Vec3> rotation, float de
     ++_outboundMoves;
 
     position.y = Object().Position().y;
+    position = ShowingTheOfficerToo(position);
     const Tween move = Tweens()
                            .Sequence(*this)
                            .Append(Zoom(fieldOfView, time).SetEase(ease).SetDelay(startDelay))
@@ -157,6 +178,41 @@ void GameCamera::OnReturned()
         _appEventProvider->TriggerEvent(AppEventType::Tutorial, event);
     if (_spawnProgress && !_spawnProgress->IsActive() && !_flags->Has(GameFlag::TutorialFinished))
         _spawnProgress->Play();
+}
+
+// The look goes over what it shows, as asked, unless it can show the officer beside it: then it stops short, on the
+// way to him, so that a person sees both where he is and where he is sent. Where he cannot be shown too, it goes over
+// what it shows, or a little beyond, where no part of him stands half hidden under the interface.
+Vec3 GameCamera::ShowingTheOfficerToo(Vec3 destination) const
+{
+    const SceneObject& lens = _virtualCamera->Object();
+    const Vec3 shown = destination - _virtualCamera->Offset;
+    const Vec3 officer = _playerView->Object().Position();
+    const Vec3 overOfficer{officer.x + _virtualCamera->Offset.x, destination.y, officer.z + _virtualCamera->Offset.z};
+    const Rect screen{{0, 0}, GetEngine().GetScreen().Size};
+    const Rect open = GetEngine().GetUi().OpenPart();
+    const Rect inner{open.Min + open.Size * OPEN_MARGIN, open.Size * (1 - 2 * OPEN_MARGIN)};
+    const Vec3 head = officer + (UP + FORWARD * FIGURE_LEAN) * OFFICER_HEIGHT;
+    const std::array officerCorners{officer - RIGHT * OFFICER_HALF_WIDTH, officer + RIGHT * OFFICER_HALF_WIDTH,
+                                    head - RIGHT * OFFICER_HALF_WIDTH, head + RIGHT * OFFICER_HALF_WIDTH};
+
+    for (const float share : TOWARDS_OFFICER)
+    {
+        const Vec3 stop = glm::mix(destination, overOfficer, share);
+        const auto isIn = [&](const Rect& part, Vec3 point) {
+            const Vec3 pixel = _sceneCam->WorldToScreen(point - (stop - lens.Position()));
+            return pixel.z > 0 && part.Contains(pixel);
+        };
+        const bool isShown = isIn(inner, shown) && isIn(inner, shown + UP * POINTER_HEIGHT);
+        const bool isOfficerBeside =
+            std::ranges::all_of(officerCorners, [&](Vec3 point) { return isIn(inner, point); });
+        const bool isOfficerClear =
+            std::ranges::all_of(officerCorners, [&](Vec3 point) { return isIn(open, point); }) ||
+            std::ranges::none_of(officerCorners, [&](Vec3 point) { return isIn(screen, point); });
+        if (isShown && (share > 0 ? isOfficerBeside : isOfficerClear))
+            return stop;
+    }
+    return destination;
 }
 
 GameCamera::View GameCamera::CurrentView() const

@@ -61,6 +61,7 @@ private:
     void StartMove(Vec3 position, std::optional<Vec3> rotation, float delay, bool needStartDelay);
     void OnTargetShown();
     void OnReturned();
+    Vec3 ShowingTheOfficerToo(Vec3 destination) const;
     View CurrentView() const;
     Tween FlyTo(const View& view, float duration, Ease ease);
     Tween Zoom(float fieldOfView, float duration);

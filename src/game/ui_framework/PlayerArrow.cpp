@@ -6,6 +6,13 @@
 namespace cellblock
 {
 
+namespace
+{
+
+constexpr float REACH = 1;
+
+} // namespace
+
 void PlayerArrow::LookAt(Vec3 point)
 {
     Object().SetRotation(LookRotation(OnFloor(point - Object().Position())));
@@ -27,6 +34,10 @@ void PlayerArrow::Follow(Vec3 point)
 {
     LookAt(point);
     Object().SetPosition(_player->PlayerPosition());
+
+    // The chevrons reach this far from his feet: nearer, they would lie over what they lead to, which shows the way.
+    if (State() == ArrowState::Show)
+        _bodyArrow->SetActive(SqrLength(OnFloor(point - _player->PlayerPosition())) > REACH * REACH);
 }
 
 } // namespace cellblock

@@ -1,5 +1,8 @@
 #include "game/ui_framework/TargetArrow.h"
 
+#include "engine/Engine.h"
+#include "engine/graphics/FollowCamera.h"
+#include "engine/graphics/GraphicsWorld.h"
 #include "engine/scene/SceneObject.h"
 #include "game/ui_framework/CustomTutorialTarget.h"
 
@@ -17,11 +20,22 @@ void TargetArrow::Show(const SceneObject& target, Vec3 offset)
 void TargetArrow::SetVisible(bool visible)
 {
     Object().SetActive(visible);
+    if (!visible)
+        KeepInView(std::nullopt);
 }
 
 void TargetArrow::LookAt(Vec3 point)
 {
     Object().SetPosition(point);
+    if (State() == ArrowState::Show && Target())
+        KeepInView(std::array{Vec3(point.x, Target()->Position().y, point.z), point});
+}
+
+// What the arrow points at is kept out from under the interface, as far as the camera can while it frames the officer.
+void TargetArrow::KeepInView(std::optional<std::array<Vec3, 2>> points)
+{
+    for (FollowCamera* camera : GetEngine().Graphics().FollowCameras)
+        camera->KeptInView = points;
 }
 
 } // namespace cellblock

@@ -2,6 +2,9 @@
 
 #include "game/ui_framework/GuideArrow.h"
 
+#include <array>
+#include <optional>
+
 namespace cellblock
 {
 
@@ -16,6 +19,7 @@ public:
     void LookAt(Vec3 point);
 
 private:
+    void KeepInView(std::optional<std::array<Vec3, 2>> points);
     void SetVisible(bool visible) override;
     void Follow(Vec3 point) override { LookAt(point); }
 };

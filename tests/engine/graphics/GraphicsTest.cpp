@@ -88,18 +88,27 @@ TEST_F(GraphicsTest, BrokenPartsAreRefused)
 
 TEST_F(GraphicsTest, ScreenAndWorldAgreeAndNoWindowCutsTheSidesOff)
 {
-    const Camera& camera =
-        *Spawn(R"({"position": [0, 4.2, -2.4], "rotation": [57, 0, 0], "components": {"Camera": {}}})")
-             .GetComponent<Camera>();
+    Camera& camera = *Spawn(R"({"position": [0, 4.2, -2.4], "rotation": [57, 0, 0], "components": {"Camera": {}}})")
+                          .GetComponent<Camera>();
     const Vec3 point{1.2f, 0, 1};
+    const Vec3 ahead = camera.Object().Position() + camera.Object().Rotation() * FORWARD * 5.0f;
     for (const Vec2& size : {Vec2(540, 1170), Vec2(300, 1170), Vec2(1600, 900)})
     {
-        _engine.GetScreen().Size = size;
-        const Vec2 pixel = camera.WorldToScreen(point);
-        EXPECT_TRUE((Rect{size / 2.0f, size / 2.0f}.Contains(pixel)));
+        for (const Vec2& shift : {Vec2(0, 0), Vec2(0, -0.25f), Vec2(0.1f, 0.2f)})
+        {
+            _engine.GetScreen().Size = size;
+            camera.Shift = shift;
+            const Vec2 pixel = camera.WorldToScreen(point);
+            if (shift == Vec2(0, 0))
+            {
+                EXPECT_TRUE((Rect{size / 2.0f, size / 2.0f}.Contains(pixel))) << size.x;
+            }
 
-        const Ray ray = camera.ScreenToRay(pixel);
-        EXPECT_THAT(ray.Origin + ray.Direction * glm::distance(ray.Origin, point), IsNear(point, 1e-3f));
+            // The lens is shifted: what lies straight ahead moves by the shift, and the rays still meet the world.
+            EXPECT_THAT(Vec2(camera.WorldToScreen(ahead)), IsNear((shift + 1.0f) / 2.0f * size, 0.5f));
+            const Ray ray = camera.ScreenToRay(pixel);
+            EXPECT_THAT(ray.Origin + ray.Direction * glm::distance(ray.Origin, point), IsNear(point, 1e-3f));
+        }
     }
 }
 
@@ -125,6 +134,27 @@ TEST_F(GraphicsTest, TheFollowCameraStaysWhereItIsPutAndResumesWithoutAJump)
     EXPECT_GT(eye.Position().x, 3.8f);
     Run(2);
     EXPECT_THAT(eye.Position(), IsNear(Vec3(3, 4, 0), 1e-3f));
+}
+
+TEST_F(GraphicsTest, TheFollowCameraFramesItsTargetHalfwayUpWhatTheInterfaceLeavesOpen)
+{
+    SceneObject& rig = Spawn(R"({"children": [{"name": "Target", "position": [1, 0, 2]},
+        {"name": "Lens", "rotation": [57.3, 0, 0],
+         "components": {"Camera": {}, "FollowCamera": {"follow": "Target", "framedHeight": 0.25}}}]})");
+    SceneObject& card = Spawn(R"({"components": {"RectTransform": {}, "Canvas": {"space": "Screen"}},
+        "children": [{"name": "Card", "position": [0, -300, 0],
+                      "components": {"RectTransform": {"anchor": [0.5, 1], "size": [1000, 600]}, "Cover": {}}}]})");
+    const Camera& camera = *rig.GetComponentInChildren<Camera>();
+    const Vec3 framed = rig.Find("Target")->Position() + UP * 0.25f;
+
+    // On the 540 x 1170 screen the card hides the top 300 pixels, from its first frame on and until it goes.
+    Run(FRAME);
+    EXPECT_THAT(Vec2(camera.WorldToScreen(framed)), IsNear(Vec2(270, 435), 1.0f));
+    const Vec3 lens = rig.Find("Lens")->Position();
+    card.SetActive(false);
+    Run(2);
+    EXPECT_THAT(Vec2(camera.WorldToScreen(framed)), IsNear(Vec2(270, 585), 1.0f));
+    EXPECT_THAT(rig.Find("Lens")->Position(), IsNear(lens, 1e-4f));
 }
 
 TEST_F(GraphicsTest, ABurstEndsByItselfAndAStoppedLoopDiesOut)

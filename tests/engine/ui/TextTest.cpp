@@ -47,6 +47,21 @@ TEST_F(TextTest, WrapsAndShrinksIntoItsRectangle)
         ASSERT_TRUE(glm::all(glm::lessThan(glm::abs(Vec2(vertex.Position)), limit)));
 }
 
+TEST_F(TextTest, ANumberStaysOnTheLineOfItsUnit)
+{
+    RichText text;
+    text.Parse("Calms them for 3 minutes", Atlas::Of(_content));
+    const auto& pieces = text.Pieces();
+    text.Arrange(INFINITY, 0);
+    const float upToTheNumber = pieces[16].Pen.x - pieces[0].Pen.x;
+
+    // Wide enough for all up to the number, but not for its unit: the number goes down with it.
+    text.Arrange(upToTheNumber + 1, 0);
+    ASSERT_EQ(pieces[15].Character, U'3');
+    EXPECT_EQ(pieces[15].Pen.y, pieces[17].Pen.y);
+    EXPECT_LT(pieces[15].Pen.y, pieces[11].Pen.y);
+}
+
 TEST_F(TextTest, FitterFollowsTheText)
 {
     auto& text = *Spawn(R"({"components": {"RectTransform": {}, "Text": {}, "SizeFitter": {"width": true}}})")

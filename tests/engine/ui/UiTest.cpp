@@ -1,7 +1,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/FloatingJoystick.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/UiMesh.h"
 #include "engine/ui/UiSystem.h"
 #include "support/EngineTest.h"
 #include "support/Pointer.h"
@@ -90,21 +92,48 @@ TEST_F(UiTest, LayoutClosesTheGapOfAHiddenChild)
     EXPECT_EQ(Get("List/Rows/Second").WorldRect(), first);
 }
 
-TEST_F(UiTest, ButtonClicksOnlyWhenReleasedOverIt)
+TEST_F(UiTest, ButtonClicksOnlyWhenReleasedOverItAndLooksHeldWhileThePointerIsDownOnIt)
 {
     const Vec2 center = ScreenCenter(*_canvas.Find("List/Rows/First"));
+    const auto& button = Get<Button>("List/Rows/First");
     Point(PointerPhase::Down, center);
     EXPECT_EQ(_clicks, 0);
+    EXPECT_TRUE(button.IsHeld());
     Point(PointerPhase::Up, center);
     EXPECT_EQ(_clicks, 1);
+    EXPECT_FALSE(button.IsHeld());
 
     Point(PointerPhase::Down, center);
+    Point(PointerPhase::Move, center + Vec2(200, 0));
+    EXPECT_FALSE(button.IsHeld());
     Point(PointerPhase::Up, center + Vec2(200, 0));
     Point(PointerPhase::Down, center);
     _canvas.Find("Backdrop")->SetActive(true);
     Point(PointerPhase::Up, center);
     EXPECT_EQ(_clicks, 1);
     EXPECT_EQ(_scenePresses, 0);
+}
+
+TEST_F(UiTest, WhatIsDrawnOnAHeldButtonIsDarker)
+{
+    SceneObject& face = Spawn(R"({"components": {"RectTransform": {}, "Canvas": {"space": "Screen", "order": 1}},
+        "children": [{"name": "Face", "components": {"RectTransform": {"size": 200}, "Button": {},
+                                                     "Image": {"color": "#80C0FF"}}}]})");
+    Run(FRAME);
+    const auto drawnTint = [&] {
+        const auto& shown = _engine.GetUi().Shown();
+        const auto image = std::ranges::find_if(
+            shown, [](const ShownElement& element) { return dynamic_cast<const Image*>(element.Element) != nullptr; });
+        UiMesh mesh;
+        image->Draw(mesh);
+        return mesh.Vertices.at(0).Tint;
+    };
+    const Vec4 idle = drawnTint();
+    Point(PointerPhase::Down, ScreenCenter(*face.Find("Face")));
+    EXPECT_EQ(drawnTint(), Button::HeldLook(idle));
+    EXPECT_LT(drawnTint().b, idle.b);
+    Point(PointerPhase::Up, ScreenCenter(*face.Find("Face")));
+    EXPECT_EQ(drawnTint(), idle);
 }
 
 TEST_F(UiTest, DragFromAButtonScrollsAndWhatIsClippedTakesNoTap)
@@ -163,6 +192,39 @@ TEST_F(UiTest, PressReachesAColliderOnlyWhereNoElementButTheJoystickLies)
         Run(FRAME);
         EXPECT_EQ(listener.Presses, 1);
     }
+}
+
+TEST_F(UiTest, TheOpenPartLiesBetweenTheCoversThatReachOverTheMiddle)
+{
+    // On the 540 x 1170 screen: a bar along the top, a card low on the screen, a strip along the bottom, a button at
+    // the left beside the open part and one at the right above it.
+    SceneObject& covers = Spawn(R"({
+        "components": {"RectTransform": {}, "Canvas": {"space": "Screen", "order": 1}},
+        "children": [
+          {"name": "Bar", "components": {"RectTransform": {"stretch": [0, 1, 1, 1], "pivot": [0.5, 1], "size": [0, 200]},
+                                         "Cover": {}}},
+          {"name": "Card", "position": [0, 300, 0],
+           "components": {"RectTransform": {"anchor": [0.5, 0], "size": [900, 160]}, "Cover": {}}},
+          {"name": "Strip", "components": {"RectTransform": {"stretch": [0, 0, 1, 0], "pivot": [0.5, 0],
+                                                             "size": [0, 48]}, "Cover": {}}},
+          {"name": "Left", "position": [100, -1000, 0],
+           "components": {"RectTransform": {"anchor": [0, 1], "size": 160}, "Cover": {}}},
+          {"name": "Right", "position": [-100, -80, 0],
+           "components": {"RectTransform": {"anchor": [1, 1], "size": 160}, "Cover": {}}}]})");
+    Run(FRAME);
+    const UiSystem& ui = _engine.GetUi();
+    EXPECT_EQ(ui.OpenPart(), (Rect{{90, 190}, {450, 880}}));
+
+    // A hidden cover leaves its place open; with too little left open, the whole screen counts.
+    covers.Find("Card")->SetActive(false);
+    Run(FRAME);
+    EXPECT_EQ(ui.OpenPart(), (Rect{{90, 24}, {450, 1046}}));
+    auto& card = *covers.Find("Card")->GetComponent<RectTransform>();
+    card.SetAnchoredPosition({0, 1100});
+    card.SetSize({900, 1000});
+    covers.Find("Card")->SetActive(true);
+    Run(FRAME);
+    EXPECT_EQ(ui.OpenPart(), (Rect{{0, 0}, {540, 1170}}));
 }
 
 } // namespace

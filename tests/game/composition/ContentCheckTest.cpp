@@ -218,7 +218,7 @@ const OutOfRange NUMBERS[] = {
     {R"("TutorialVipSoft": 15)", R"("TutorialVipSoft": 0)", "TutorialVipSoft: must be from 1 to 100"},
     {R"("CameraMoveTime": 1,)", R"("CameraMoveTime": 0,)", "CameraMoveConfig: CameraMoveTime must be above 0"},
     {R"("CameraFOV": 50)", R"("CameraFOV": 9.99)", "CameraMoveConfig: CameraFOV must be from 10 to 120, not 9.99"},
-    {R"("CameraFOV": 52)", R"("CameraFOV": 120.01)", "TutorialCameraMoveConfig: CameraFOV must be from 10 to 120"},
+    {R"("CameraFOV": 60)", R"("CameraFOV": 120.01)", "TutorialCameraMoveConfig: CameraFOV must be from 10 to 120"},
     {R"("MissionInterval": 60)", R"("MissionInterval": 0)", "SwatMissionSettings: MissionInterval must be above 0"},
     {R"("MissionTime": 120)", R"("MissionTime": 0)", "SwatMissionSettings: MissionTime must be above 0"},
     {R"("MinResourceAmount": 2)", R"("MinResourceAmount": 0)", "SwatMissionSettings: MinResourceAmount must be 1"},

@@ -1,4 +1,6 @@
+#include "engine/graphics/Camera.h"
 #include "engine/graphics/FollowCamera.h"
+#include "engine/ui/UiSystem.h"
 #include "game/core/AppEventProvider.h"
 #include "game/core/GameFlags.h"
 #include "game/core/GameSystem.h"
@@ -135,6 +137,25 @@ TEST_F(ProgressionTest, OverlappingCameraMovesReturnToTheFirstViewTogether)
     EXPECT_THAT(lens.Position(), IsNear(home, 0.01f));
     EXPECT_EQ(camera.VirtualCamera().FieldOfView, 60);
     EXPECT_EQ(announcements, 4);
+}
+
+TEST_F(ProgressionTest, ALookAtSomethingNearTheOfficerStopsShortSoThatBothAreSeen)
+{
+    Start();
+    auto& camera = Get<GameCamera>();
+    const FollowCamera& follower = camera.VirtualCamera();
+    const Vec3 officer = Get<PlayerView>().Object().Position();
+    const Vec3 near = officer + Vec3(0.5f, 0, 1.5f);
+    const Vec3 lookFrom = near + Vec3(0, 0, follower.Offset.z);
+
+    camera.TutorialMoveTo(lookFrom, 1.5f);
+    Run(1);
+    const Vec3 stop = follower.Object().Position();
+    EXPECT_LT(stop.z, lookFrom.z - 0.1f);
+    EXPECT_GT(stop.z, officer.z + follower.Offset.z);
+    const Rect open = _game->GetEngine().GetUi().OpenPart();
+    for (const Vec3 seen : {near, officer, officer + UP * 0.5f})
+        EXPECT_TRUE(open.Contains(Vec2(camera.SceneCam().WorldToScreen(seen))));
 }
 
 TEST_F(ProgressionTest, TheCameraStaysAtAPoseUntilItIsCalledBack)

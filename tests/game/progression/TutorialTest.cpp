@@ -1,3 +1,4 @@
+#include "engine/ui/Text.h"
 #include "game/composition/SaveSystem.h"
 #include "game/core/AppEventProvider.h"
 #include "game/core/GameFlags.h"
@@ -15,6 +16,7 @@
 #include "game/ui_framework/WindowsSystem.h"
 #include "game/units/UnitFactory.h"
 #include "game/units/staff/AIPoliceSystem.h"
+#include "game/windows/TutorialWindow.h"
 #include "game/windows/upgrades/UpgradeItemUI.h"
 #include "game/windows/upgrades/UpgradePoliceWindow.h"
 #include "support/GameTest.h"
@@ -228,6 +230,23 @@ TEST_F(TutorialTest, TheFirstCaseComesBackOnlyUntilItIsTaken)
     EXPECT_THAT(Get<RewardFactory>().Cases(), SizeIs(1));
     ResumeWith({TutorialSaveStep15, FreeRewardedCase});
     EXPECT_THAT(Get<RewardFactory>().Cases(), IsEmpty());
+}
+
+TEST_F(TutorialTest, TheWaitForTheFirstCaseSaysWhatBringsIt)
+{
+    ResumeWith({TutorialSaveStep2});
+    Get<TutorialSystem>().StartTutorial(1, 2, 1);
+    Run(0.1f);
+    ASSERT_EQ(Waiting(), Step::WaitingRewardCase);
+    const auto& hint = *Get<WindowsSystem>().GetWindow<TutorialWindow>();
+    EXPECT_TRUE(hint.Object().IsActiveSelf());
+    EXPECT_EQ(hint.Object().Find("Window/Tip")->GetComponent<Text>()->GetText(),
+              "The next bail brings a briefcase.<br>Lock up a prisoner, take his bail");
+
+    Raise(GameEvents::WaitingRewardCase);
+    Run(0.1f);
+    EXPECT_NE(Waiting(), Step::WaitingRewardCase);
+    EXPECT_FALSE(hint.Object().IsActiveSelf());
 }
 
 TEST_F(TutorialTest, TheCourtsPartHidesItsRoomAndGivesItBack)

@@ -1,7 +1,9 @@
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/ParticleSystem.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/ui_framework/CustomTutorialTarget.h"
 #include "game/ui_framework/IPlayerStatus.h"
 #include "game/ui_framework/MaxText.h"
 #include "game/ui_framework/PlayerArrow.h"
@@ -34,8 +36,10 @@ protected:
     Vec3 PlayerPosition() const override { return {1, 0, 0}; }
     bool ItemIsFull() const override { return _itemsFull; }
     bool CriminalIsFull() const override { return _criminalsFull; }
+    bool IsInAZone() const override { return _isInAZone; }
 
     bool _itemsFull = false;
+    bool _isInAZone = false;
     bool _criminalsFull = false;
     SceneObject* _target = nullptr;
 };
@@ -55,6 +59,21 @@ TEST_F(MarkersTest, CapacityMarkerShowsExactlyWhileACapacityIsFull)
     marker.Tick(FRAME);
     EXPECT_TRUE(marker.Object().IsActiveSelf());
     EXPECT_EQ(marker.Object().Position(), Vec3(1, 0.6f, 0));
+}
+
+TEST_F(MarkersTest, CapacityMarkerIsFaintWhileThePlayerStandsInAZone)
+{
+    auto& marker = *Spawn(R"({"components": {"MaxText": {}}, "children": [{"name": "Pill",
+        "components": {"RectTransform": {}, "Image": {"color": "#FF8585"}}}]})")
+                        .GetComponent<MaxText>();
+    const Graphic& pill = *marker.Object().Find("Pill")->GetComponent<Image>();
+    _itemsFull = true;
+    for (const bool isInAZone : {true, false})
+    {
+        _isInAZone = isInAZone;
+        marker.Tick(FRAME);
+        EXPECT_FLOAT_EQ(pill.GetColor().A, isInAZone ? MaxText::FAINT : 1);
+    }
 }
 
 TEST_F(MarkersTest, TargetArrowTakesTheMarkersOffsetAndRemembersItsTarget)
@@ -87,6 +106,20 @@ TEST_F(MarkersTest, PlayerArrowTurnsOnTheFloorAndStaysWhenCleared)
     EXPECT_TRUE(arrow.BodyArrow().IsActiveInHierarchy());
     EXPECT_EQ(arrow.Object().Position(), PlayerPosition());
     EXPECT_THAT(arrow.Object().Forward(), IsNear(RIGHT, 1e-5f));
+}
+
+TEST_F(MarkersTest, PlayerArrowLeavesOutItsChevronsNextToItsTarget)
+{
+    auto& arrow = *Spawn(R"({"components": {"PlayerArrow": {"_bodyArrow": "Body"}}, "children": [{"name": "Body"}]})")
+                       .GetComponent<PlayerArrow>();
+    _target->GetComponentInChildren<CustomTutorialTarget>()->SetOffset({});
+    for (const auto& [place, isShown] : {std::pair(Vec3(1.5f, 3, 0.8f), false), {Vec3(4, 0, 0), true}})
+    {
+        _target->SetPosition(place);
+        arrow.Show(*_target);
+        arrow.Tick(FRAME);
+        EXPECT_EQ(arrow.BodyArrow().IsActiveInHierarchy(), isShown);
+    }
 }
 
 TEST_F(MarkersTest, FingerSitsOnTheElementsAnchor)

@@ -3,11 +3,14 @@
 #include "engine/base/Log.h"
 #include "game/core/GameFlags.h"
 #include "game/core/Lists.h"
+#include "game/core/PrettyPrint.h"
 #include "game/core/SceneData.h"
 #include "game/progression/CarView.h"
 #include "game/progression/tutorial/TutorialGuide.h"
 #include "game/progression/tutorial/TutorialScene.h"
+#include "game/stations/base/InteractiveView.h"
 #include "game/stations/cells/BasePrisonCell.h"
+#include "game/stations/registers/CashRegisterPoint.h"
 #include "game/stations/rewards/RewardFactory.h"
 #include "game/ui_framework/TargetArrow.h"
 #include "game/units/UnitFactory.h"
@@ -16,6 +19,18 @@
 
 namespace cellblock
 {
+
+namespace
+{
+
+/// Over the desk's money pile, and how often the cash step looks whether the pile has been picked up.
+constexpr Vec3 CASH_ARROW_OFFSET{0, 0.3f, 0};
+constexpr float CASH_LOOK_INTERVAL = 0.25f;
+
+/// The text of the hint while the first briefcase waits for the next bail.
+constexpr std::string_view CASE_COMES_WITH_BAIL = "TUTORIAL_CASE_COMES_WITH_BAIL";
+
+} // namespace
 
 TutorialNextStep TutorialSteps::StartTutorial(Row)
 {
@@ -108,9 +123,12 @@ TutorialNextStep TutorialSteps::WaitingPutPrisoners(Row)
     return GO_ON;
 }
 
+// The case comes only with the next bail, which the next prisoner locked up pays, so the step says so. The camera
+// shows the case when it comes.
 TutorialNextStep TutorialSteps::WaitingRewardCase(Row)
 {
     _flags->Set(GameFlag::CanSpawnCase);
+    _guide->Hint(_print->ToLocalized(CASE_COMES_WITH_BAIL));
     return EndsOn(GameEvents::WaitingRewardCase);
 }
 
@@ -135,8 +153,17 @@ TutorialNextStep TutorialSteps::WaitingNextStep(Row)
     return GO_ON;
 }
 
+// The hint asks for the cash first: while the desk's pile holds it, the arrows lead there, and then on to the suspect.
 void TutorialSteps::DelayedCallShopArrows()
 {
+    if (const auto* desk = _scene->StationAt<CashRegisterPoint>(TutorialTarget::CashRegister);
+        desk && desk->CashCount() > 0)
+    {
+        if (_guide->OverTarget().Target() != &desk->PileZone().Object())
+            _guide->LeadTo(desk->PileZone().Object(), CASH_ARROW_OFFSET);
+        _guide->Later(CASH_LOOK_INTERVAL, {this, &TutorialSteps::DelayedCallShopArrows});
+        return;
+    }
     if (const AIUnit* unit = FirstValue(_units->GetAllPrisonersCellType1()))
         _guide->LeadTo(unit->Object(), unit->TutorialOffset());
 }

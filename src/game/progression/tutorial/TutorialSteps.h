@@ -20,6 +20,7 @@ class InvokeSystem;
 class NewAreaPoint;
 class PlayerInputSystem;
 class PointsFactory;
+class PrettyPrint;
 class RewardFactory;
 class SceneData;
 class SceneObject;
@@ -147,6 +148,7 @@ private:
     Inject<RewardFactory> _rewards{this};
     Inject<AIPoliceSystem> _police{this};
     Inject<BoostSystem> _boosts{this};
+    Inject<PrettyPrint> _print{this};
 
     /// The angry prisoner.
     AIUnit* _currentUnit = nullptr;

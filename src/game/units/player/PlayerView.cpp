@@ -99,6 +99,17 @@ void PlayerView::Tick(float)
 {
     if (State() == UnitState::Moving && glm::length(_walkDirection) > MIN_TURNING_INPUT)
         Object().SetRotation(LookRotation(OnFloor(_walkDirection)));
+    KeepCarriedInSight();
+}
+
+// A cheat of the drawing, for a camera that never turns: what he carries is never hidden behind him. Turned away from
+// the camera, he holds it on the camera's side of his body, as mirrored about his shoulders.
+void PlayerView::KeepCarriedInSight()
+{
+    const Vec3 held = Object().Rotation() * _handsPlace;
+    const Vec3 away = _cameraRotation * FORWARD;
+    const float behind = glm::dot(OnFloor(held), away);
+    ItemsContainer->SetPosition(Object().Position() + held - away * (2 * std::max(behind, 0.0f)));
 }
 
 void PlayerView::ChangeParamValue(GameParamType type, float value)
@@ -169,6 +180,7 @@ void PlayerView::Describe(Fields& fields)
 
 void PlayerView::Construct()
 {
+    _handsPlace = ItemsContainer->LocalPosition();
     _levels->OnLoadedLevel.Add(this, &PlayerView::OnLevelLoaded);
     _levels->OnDestroyLevel.Add(this, &PlayerView::OnDestruct);
     _rankSystem->OnRankIncreased.Add(this, &PlayerView::LevelChange);

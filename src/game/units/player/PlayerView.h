@@ -59,6 +59,7 @@ public:
     bool CriminalIsFull() const override;
     bool ItemIsFull() const override;
     Vec3 PlayerPosition() const override;
+    bool IsInAZone() const override { return _isPlayerEnter; }
 
     /// Whether he stands in a zone in which he can pay.
     bool IsPlayerEnter() const { return _isPlayerEnter; }
@@ -97,6 +98,7 @@ private:
     void OnTransferStart(CollectableItem& item, IStorage* from, IStorage* to);
     void OnTransferEnd(CollectableItem& item, IStorage* from, IStorage* to);
     void CountCarried(int change);
+    void KeepCarriedInSight();
     void BoostStateChanged(Boost& boost);
     void OnRankReady();
     void LevelChange(int level);
@@ -118,6 +120,9 @@ private:
 
     GameParam* _criminalCapacity = nullptr;
     Quat _cameraRotation = NO_ROTATION;
+
+    /// Where his hands hold what he carries, from him as he faces.
+    Vec3 _handsPlace;
     Vec3 _walkDirection;
     float _moveSpeed = 0;
     float _capacity = 0;
