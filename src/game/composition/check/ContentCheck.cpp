@@ -57,12 +57,18 @@ std::vector<std::string> WholeTemplates(Content& content)
     return names;
 }
 
+bool Has(ContentRules rules, ContentRules family)
+{
+    return (static_cast<unsigned>(rules) & static_cast<unsigned>(family)) != 0;
+}
+
 } // namespace
 
-void CheckContent(Content& content, const GameConfigs& configs)
+void CheckContent(Content& content, const GameConfigs& configs, ContentRules rules)
 try
 {
-    CheckBalance(configs.Balance);
+    if (Has(rules, ContentRules::Balance))
+        CheckBalance(configs.Balance);
 
     Engine engine(content);
     Scene& scene = engine.GetScene();
@@ -72,15 +78,20 @@ try
     for (const std::string& name : WholeTemplates(content))
     {
         const SceneObject& built = scene.Build(content.Load<ObjectDef>(name), scene.Root());
-        CheckTemplate(built, content.PathOf(FileOf(name)));
+        if (Has(rules, ContentRules::Templates))
+            CheckTemplate(built, content.PathOf(FileOf(name)));
         if (const auto* view = built.GetComponent<LevelView>())
         {
             const CheckedLevel level{content.PathOf(FileOf(name)), *view, configs.Balance};
             level.Expect(levelIds.insert(view->Id()).second, *view, "another level has the same _id");
-            CheckStations(level);
-            CheckProgression(level);
-            CheckSolids(level);
-            CheckWays(level);
+            if (Has(rules, ContentRules::Stations))
+                CheckStations(level);
+            if (Has(rules, ContentRules::Progression))
+                CheckProgression(level);
+            if (Has(rules, ContentRules::Solids))
+                CheckSolids(level);
+            if (Has(rules, ContentRules::Ways))
+                CheckWays(level);
         }
     }
 
