@@ -154,7 +154,7 @@ TEST_F(ProgressionTest, ALookAtSomethingNearTheOfficerStopsShortSoThatBothAreSee
     EXPECT_LT(stop.z, lookFrom.z - 0.1f);
     EXPECT_GT(stop.z, officer.z + follower.Offset.z);
     const Rect open = _game->GetEngine().GetUi().OpenPart();
-    for (const Vec3 seen : {near, officer, officer + UP * 0.5f})
+    for (const Vec3& seen : {near, officer, officer + UP * 0.5f})
         EXPECT_TRUE(open.Contains(Vec2(camera.SceneCam().WorldToScreen(seen))));
 }
 
