@@ -357,7 +357,8 @@ void CheckUpgrades(const BalanceConfig& balance)
         {
             int level = 0;
             for (const ParamValueConfig& row : upgrade.ParamValueConfigs)
-                ExpectOfBalance(row.Level == ++level, fmt::format("the upgrade {} at level {}", EnumName(upgrade.Type), row.Level),
+                ExpectOfBalance(row.Level == ++level,
+                                fmt::format("the upgrade {} at level {}", EnumName(upgrade.Type), row.Level),
                                 "the levels must count up from 1");
         }
     }

@@ -94,8 +94,10 @@ const Bound<BaseUIAnimation> WINDOW_ANIMATIONS[] = {
 // A wall and a grid lay their items out in rows and columns; the storage's fields are named as they are written,
 // each of them swapped with the other.
 const Bound<PointStorageView> STORAGES[] = {
-    {"_inputStorageRows", [](const PointStorageView& storage) { return float(storage.Columns); }, From(1), "or all its items lie in one place"},
-    {"_inputStorageColumns", [](const PointStorageView& storage) { return float(storage.Rows); }, From(1), "or all its items lie in one place"},
+    {"_inputStorageRows", [](const PointStorageView& storage) { return float(storage.Columns); }, From(1),
+     "or all its items lie in one place"},
+    {"_inputStorageColumns", [](const PointStorageView& storage) { return float(storage.Rows); }, From(1),
+     "or all its items lie in one place"},
 };
 
 const Bound<NavMeshAgent> AGENTS[] = {
