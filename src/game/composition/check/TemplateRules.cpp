@@ -17,8 +17,9 @@
 #include "game/stations/registers/CashRegisterPoint.h"
 #include "game/ui_framework/AdBaseButton.h"
 #include "game/ui_framework/BaseGamePlayElement.h"
-#include "game/ui_framework/BaseUIAnimation.h"
 #include "game/ui_framework/CustomTutorialTarget.h"
+#include "game/ui_framework/PositionGuiAnim.h"
+#include "game/ui_framework/ScaleGuiAnim.h"
 #include "game/ui_framework/VisualView.h"
 #include "game/units/prisoners/AIUnit.h"
 #include "game/windows/upgrades/UpgradeItemUI.h"
@@ -28,6 +29,7 @@
 
 #include <algorithm>
 #include <span>
+#include <typeinfo>
 
 namespace cellblock
 {
@@ -175,17 +177,39 @@ void CheckItem(const CollectableItem& item, std::string_view file)
     }
 }
 
-// The engine's components, as the templates set them.
+/// Whether a component is exactly of a kind. Every kind's type is one object in the one program, and telling them
+/// apart by their addresses spares a comparison of their names for every component of the level.
+template <class Kind>
+bool IsExactly(const std::type_info& type)
+{
+    return &type == &typeid(Kind);
+}
+
+/// Its rows, where the component is exactly of the kind, which is final.
+template <class Kind, class Exactly = Kind>
+void ExpectWithinIfExactly(const Component& component, const std::type_info& type, std::span<const Bound<Kind>> bounds,
+                           std::string_view file)
+{
+    if (IsExactly<Exactly>(type))
+        ExpectWithin<Kind>(static_cast<const Exactly&>(component), bounds, file);
+}
+
+// The engine's components and the windows' animations, as the templates set them.
 void CheckEngineNumbers(const Component& component, std::string_view file)
 {
-    ExpectWithinIf<NavMeshAgent>(component, AGENTS, file);
-    if (const auto* storage = dynamic_cast<const PointStorageView*>(&component);
-        storage && (storage->StorageType == ItemStorageType::Wall || storage->StorageType == ItemStorageType::Center))
-        ExpectWithin<PointStorageView>(*storage, STORAGES, file);
-    ExpectWithinIf<BaseUIAnimation>(component, WINDOW_ANIMATIONS, file);
-    ExpectWithinIf<FollowCamera>(component, FOLLOW_CAMERAS, file);
-    ExpectWithinIf<Camera>(component, CAMERAS, file);
-    ExpectWithinIf<FloatingJoystick>(component, JOYSTICKS, file);
+    const std::type_info& type = typeid(component);
+    ExpectWithinIfExactly<NavMeshAgent>(component, type, AGENTS, file);
+    if (IsExactly<PointStorageView>(type))
+    {
+        const auto& storage = static_cast<const PointStorageView&>(component);
+        if (storage.StorageType == ItemStorageType::Wall || storage.StorageType == ItemStorageType::Center)
+            ExpectWithin<PointStorageView>(storage, STORAGES, file);
+    }
+    ExpectWithinIfExactly<BaseUIAnimation, ScaleGuiAnim>(component, type, WINDOW_ANIMATIONS, file);
+    ExpectWithinIfExactly<BaseUIAnimation, PositionGuiAnim>(component, type, WINDOW_ANIMATIONS, file);
+    ExpectWithinIfExactly<FollowCamera>(component, type, FOLLOW_CAMERAS, file);
+    ExpectWithinIfExactly<Camera>(component, type, CAMERAS, file);
+    ExpectWithinIfExactly<FloatingJoystick>(component, type, JOYSTICKS, file);
 }
 
 bool StartsWith(const std::vector<UpgradeItemUI*>& rows, std::initializer_list<GameParamType> types)
