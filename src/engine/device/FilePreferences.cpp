@@ -65,17 +65,17 @@ std::optional<fs::path> AccountHome()
     return fs::path(found->pw_dir);
 }
 
-/// In a few words for the player.
-std::string Reason(const std::system_error& error, const fs::path& folder)
+/// In a few words for the player, by the localisation's token.
+FlushFailure Reason(const std::system_error& error, const fs::path& folder)
 {
     const int code = error.code().value();
     if (code == ENOSPC || code == EDQUOT)
-        return "the disk is full";
+        return {"SAVE_DISK_FULL"};
     if (code == EACCES || code == EPERM || code == EROFS)
-        return fmt::format("the folder {} cannot be written", folder.string());
+        return {"SAVE_FOLDER_NOT_WRITABLE", folder.string()};
     if (code == EISDIR)
-        return "a folder stands where its file should be";
-    return error.code().message();
+        return {"SAVE_FOLDER_IN_PLACE_OF_FILE"};
+    return {.Detail = error.code().message()};
 }
 
 } // namespace

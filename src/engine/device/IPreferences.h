@@ -8,6 +8,16 @@
 namespace cellblock
 {
 
+/// Why a flush could not store the changes: a token of the localisation, and what the text of the token fills in
+/// (a folder's path). Without a token, the detail is the system's own words.
+struct FlushFailure
+{
+    std::string Token;
+    std::string Detail;
+
+    bool operator==(const FlushFailure&) const = default;
+};
+
 /// The device's key-value store. Changes last only once they are flushed.
 class IPreferences
 {
@@ -21,8 +31,8 @@ public:
     /// A flush that fails keeps what was stored before, and says why in FlushProblem.
     virtual void Flush() = 0;
 
-    /// Why the last flush could not store the changes, in a few words for the player; nothing once one has.
-    virtual std::optional<std::string> FlushProblem() const = 0;
+    /// Why the last flush could not store the changes; nothing once one has.
+    virtual std::optional<FlushFailure> FlushProblem() const = 0;
 
     /// Keeps a copy of the store as it is now, for someone to look into after it has been wiped. An empty store
     /// keeps nothing, so that it cannot take the place of a copy worth having.

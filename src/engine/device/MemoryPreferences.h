@@ -16,13 +16,13 @@ public:
     using Values = std::map<std::string, std::string>;
 
     /// While set, every flush fails for this reason.
-    std::optional<std::string> FailsFlushes;
+    std::optional<FlushFailure> FailsFlushes;
 
     std::optional<std::string> GetString(const std::string& key) const override;
     void SetString(const std::string& key, std::string value) override { _values[key] = std::move(value); }
     void DeleteAll() override { _values.clear(); }
     void Flush() override;
-    std::optional<std::string> FlushProblem() const override { return _flushProblem; }
+    std::optional<FlushFailure> FlushProblem() const override { return _flushProblem; }
     void KeepCopy() override;
     bool FallBack() override;
     std::vector<std::string> OlderValues(const std::string& key) const override;
@@ -35,7 +35,7 @@ public:
 protected:
     Values _values;
     Values _flushed;
-    std::optional<std::string> _flushProblem;
+    std::optional<FlushFailure> _flushProblem;
     int _setAsideCount = 0;
 
 private:

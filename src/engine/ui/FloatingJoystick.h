@@ -11,6 +11,7 @@ class FloatingJoystick final : public UiElement
 public:
     /// At most 1 long, y up; zero at rest and within the dead zone.
     Vec2 Direction() const { return _direction; }
+    float DeadZone() const { return _deadZone; }
 
     /// Puts it to rest until the next press.
     void HideBackground();

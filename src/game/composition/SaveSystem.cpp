@@ -48,10 +48,10 @@ void SaveSystem::Save()
     _preferences->SetString(KEY, SaveData().ToText());
     _preferences->Flush();
 
-    std::optional<std::string> problem = _preferences->FlushProblem();
+    std::optional<FlushFailure> problem = _preferences->FlushProblem();
     if (problem && problem != _saveProblem)
     {
-        const std::string message = Localized("SAVE_FAILS", *problem);
+        const std::string message = Localized("SAVE_FAILS", Localized(*problem));
         if (!_saveProblem)
             GetLog().Error(message);
         _uiFactory->ShowNotice(message);
@@ -65,7 +65,7 @@ void SaveSystem::Save()
 
 std::optional<std::string> SaveSystem::UnsavedWarning() const
 {
-    return _saveProblem ? std::optional(Localized("SAVE_LOST_ON_CLOSE", *_saveProblem)) : std::nullopt;
+    return _saveProblem ? std::optional(Localized("SAVE_LOST_ON_CLOSE", Localized(*_saveProblem))) : std::nullopt;
 }
 
 void SaveSystem::SaveNow()
@@ -249,6 +249,11 @@ std::string SaveSystem::Localized(std::string_view token, std::string_view reaso
     if (const std::size_t at = text.find(REASON); at != std::string::npos)
         text.replace(at, REASON.size(), reason);
     return text;
+}
+
+std::string SaveSystem::Localized(const FlushFailure& failure) const
+{
+    return failure.Token.empty() ? failure.Detail : Localized(failure.Token, failure.Detail);
 }
 
 std::string SaveSystem::LoadFailure(std::string_view reason)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/container/Injectable.h"
+#include "engine/device/IPreferences.h"
 #include "game/composition/Snapshot.h"
 #include "game/core/GameProgress.h"
 #include "game/core/save/ISaveSystem.h"
@@ -68,6 +69,7 @@ private:
     bool IsAnyOlderWorthKeeping() const;
     std::optional<Snapshot> ReadNewestUsable();
     std::string Localized(std::string_view token, std::string_view reason) const;
+    std::string Localized(const FlushFailure& failure) const;
     static std::string LoadFailure(std::string_view reason);
     void ApplyFlagsAndParams();
     void TellWhenPlayBegins(std::string message);
@@ -93,7 +95,7 @@ private:
     Snapshot _snapshot;
 
     /// Why saving fails, while the player is shown it.
-    std::optional<std::string> _saveProblem;
+    std::optional<FlushFailure> _saveProblem;
 
     /// The token of what the player is told once play begins.
     std::string _messageAtPlay;

@@ -3,6 +3,7 @@
 #include "engine/scene/Component.h"
 #include "game/ui_framework/VisualConfig.h"
 
+#include <span>
 #include <vector>
 
 namespace cellblock
@@ -23,6 +24,7 @@ public:
     void Show(GameParamType type);
     void Show(UnitSkinType skin);
     const VisualConfig* CurrentConfig() const { return _currentConfig; }
+    std::span<const VisualConfig> Configs() const { return _configs; }
     MeshRenderer* MeshRender() const { return _meshRender; }
 
     /// Switch the skinned renderer; the object stays active.

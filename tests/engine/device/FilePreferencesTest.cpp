@@ -95,10 +95,10 @@ TEST_F(FilePreferencesTest, AFullDiskLeavesTheOldFileAndSaysWhyUntilAWriteSuccee
     Store(1);
     disk.Fill();
     Store(2);
-    EXPECT_EQ(_store->FlushProblem(), "the disk is full");
+    EXPECT_EQ(_store->FlushProblem(), FlushFailure{"SAVE_DISK_FULL"});
     _store->SetInt("key", 3);
     _store->Flush();
-    EXPECT_EQ(_store->FlushProblem(), "the disk is full");
+    EXPECT_EQ(_store->FlushProblem(), FlushFailure{"SAVE_DISK_FULL"});
 
     _store.reset();
     _store.emplace(disk.Path(), _log);
@@ -120,7 +120,7 @@ TEST_F(FilePreferencesTest, AFolderInTheWayOfAFileStopsSavingAndSaysSo)
     fs::remove(_folder.Path() / "preferences.previous.json");
     fs::create_directory(_folder.Path() / "preferences.previous.json");
     Store(3);
-    EXPECT_EQ(_store->FlushProblem(), "a folder stands where its file should be");
+    EXPECT_EQ(_store->FlushProblem(), FlushFailure{"SAVE_FOLDER_IN_PLACE_OF_FILE"});
     EXPECT_EQ(std::ifstream(_file).peek(), '{');
 
     fs::remove(_folder.Path() / "preferences.previous.json");

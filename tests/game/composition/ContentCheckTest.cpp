@@ -291,6 +291,8 @@ const OutOfRange NUMBERS[] = {
     {R"("FirstDelay": 60)", R"("FirstDelay": -1)", "Boosts\\[Id 1\\]: FirstDelay must be 0 or more"},
     {R"("RepeatInterval": 150)", R"("RepeatInterval": 0)", "Boosts\\[Id 1\\]: RepeatInterval must be above 0"},
     {R"("Exp": 10 })", R"("Exp": -1 })", "Tasks\\[ID 1\\]: Exp must be 0 or more"},
+    {R"("Level": 2, "Price": 500, "Value": 1.15 })", R"("Level": 3, "Price": 500, "Value": 1.15 })",
+     "the upgrade SecuritySpeed at level 3: the levels must count up from 1"},
     {R"("CriminalCapacity", "BaseValue": 1 })", R"("CriminalCapacity", "BaseValue": 0 })",
      "Units\\[Player\\]: CriminalCapacity must be 1 or more"},
     {R"("ItemCapacity", "BaseValue": 3 })", R"("ItemCapacity", "BaseValue": 0 })",
@@ -369,13 +371,17 @@ TEST_P(ContentCheckTemplateTest, NamesTheObjectAndTheFieldOfANumberOutOfItsRange
 }
 
 const std::string CAR_POINT = "templates/stations/car_point.json";
+const std::string ITEM = "templates/stations/item.json";
+const std::string REGISTER = "templates/stations/register.json";
+const std::string SECURITY = "templates/units/security.json";
+const std::string INTERFACE = "templates/ui/interface.json";
+const std::string GAME = "templates/game.json";
 const std::string LEVEL1 = "level/level1";
 
 const TemplateNumber TEMPLATE_NUMBERS[] = {
-    {"templates/stations/item.json", "stations/item", R"("CollectableItem": {)", R"("CollectableItem": { "_speed": 0,)",
+    {ITEM, "stations/item", R"("CollectableItem": {)", R"("CollectableItem": { "_speed": 0,)",
      "Item: _speed must be above 0, not 0"},
-    {"templates/stations/register.json", LEVEL1, R"("_maxSoft": 84)", R"("_maxSoft": 0)",
-     ".*/Register: _maxSoft must be 1 or more, not 0"},
+    {REGISTER, LEVEL1, R"("_maxSoft": 84)", R"("_maxSoft": 0)", ".*/Register: _maxSoft must be 1 or more, not 0"},
     {CAR_POINT, LEVEL1, R"("PoliceCarPoint": {)", R"("PoliceCarPoint": { "_pointTimer": 0,)",
      ".*/Car1: _pointTimer must be above 0"},
     {CAR_POINT, LEVEL1, R"("PoliceCarPoint": {)", R"("PoliceCarPoint": { "_startLevel": 0,)",
@@ -386,6 +392,41 @@ const TemplateNumber TEMPLATE_NUMBERS[] = {
      ".*/Car1: _minResAmount must not be above _maxResAmount"},
     {CAR_POINT, LEVEL1, R"("_moveDuration": 8)", R"("_moveDuration": 0)",
      ".*/Car1/Crew/Car: _moveDuration must be above 0"},
+    {ITEM, "stations/item", R"("JumpTime": 0.35)", R"("JumpTime": 1.01)",
+     "Item: _itemConfig.JumpTime must be from 0 to 1, not 1.01"},
+    {ITEM, "stations/item", R"("DropRange": 0.3)", R"("DropRange": -0.01)", "Item: _itemConfig.DropRange must be 0"},
+    {ITEM, "stations/item", R"("ItemConfig": { "JumpForce": 0.3, "JumpTime": 0.35)",
+     R"("ItemConfig": { "JumpForce": 0.3, "JumpTime": -0.01)",
+     "Item: the look of Soft: ItemConfig.JumpTime must be from 0 to 1"},
+    {REGISTER, LEVEL1, R"("_inputStorageRows": 4)", R"("_inputStorageRows": 0)",
+     ".*/Register/.*: _inputStorageRows must be 1 or more, not 0"},
+    {REGISTER, LEVEL1, R"("_inputStorageColumns": 3)", R"("_inputStorageColumns": 0)",
+     ".*/Register/.*: _inputStorageColumns must be 1 or more, not 0"},
+    {"templates/ui/resource_bubble.json", "ui/resource_bubble", R"("ResourceBubbleUI": {)",
+     R"("ScaleGuiAnim": { "DurationShow": 1.01 }, "ResourceBubbleUI": {)",
+     "ResourceBubble: DurationShow must be from 0 to 1, not 1.01"},
+    {"templates/ui/resource_bubble.json", "ui/resource_bubble", R"("ResourceBubbleUI": {)",
+     R"("ScaleGuiAnim": { "DurationHide": -0.01 }, "ResourceBubbleUI": {)",
+     "ResourceBubble: DurationHide must be from 0 to 1"},
+    {SECURITY, "units/security", R"("NavMeshAgent": {})", R"("NavMeshAgent": { "speed": 0 })",
+     ".*: speed must be above 0, not 0"},
+    {SECURITY, "units/security", R"("NavMeshAgent": {})", R"("NavMeshAgent": { "angularSpeed": -0.01 })",
+     ".*: angularSpeed must be 0 or more"},
+    {"templates/units/ai_unit.json", "units/ai_unit", R"("NavMeshAgent": { "radius": 0.1 })",
+     R"("NavMeshAgent": { "radius": 0.2 })", ".*: radius must be from 0 and below 0.2, not 0.2"},
+    {"templates/units/ai_unit.json", "units/ai_unit", R"("NavMeshAgent": { "radius": 0.1 })",
+     R"("NavMeshAgent": { "radius": -0.01 })", ".*: radius must be from 0 and below 0.2"},
+    {SECURITY, "units/security", R"("NavMeshAgent": {})", R"("NavMeshAgent": { "stoppingDistance": 0.011 })",
+     ".*: stoppingDistance must be from 0 to 0.01, not 0.011"},
+    {INTERFACE, "ui/interface", R"("deadZone": 0.1)", R"("deadZone": 1)",
+     ".*: deadZone must be from 0 and below 1, not 1"},
+    {INTERFACE, "ui/interface", R"("deadZone": 0.1)", R"("deadZone": -0.01)", ".*: deadZone must be from 0"},
+    {GAME, "game", R"("FollowCamera": {})", R"("FollowCamera": { "fieldOfView": 9.99 })",
+     ".*/Lens: fieldOfView must be from 10 to 120, not 9.99"},
+    {GAME, "game", R"("FollowCamera": {})", R"("FollowCamera": { "damping": -0.01 })",
+     ".*/Lens: damping must be 0 or more"},
+    {GAME, "game", R"("Camera": {})", R"("Camera": { "fieldOfView": 120.01 })",
+     ".*/Lens: fieldOfView must be from 10 to 120, not 120.01"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Ranges, ContentCheckTemplateTest, testing::ValuesIn(TEMPLATE_NUMBERS));

@@ -302,7 +302,7 @@ TEST_F(SaveTest, ASaveThatFailsIsShownUntilOneWorksAndLogsOnce)
 {
     Start();
     EXPECT_EQ(Get<SaveSystem>().UnsavedWarning(), std::nullopt);
-    _devices.Preferences.FailsFlushes = "the disk is full";
+    _devices.Preferences.FailsFlushes = FlushFailure{"SAVE_DISK_FULL"};
     Run(3.1f);
     const char* told = "The game cannot be saved: the disk is full";
     EXPECT_THAT(Toasts(), ElementsAre(told));
@@ -321,9 +321,10 @@ TEST_F(SaveTest, ASaveThatFailsIsShownUntilOneWorksAndLogsOnce)
     Run(1);
     EXPECT_THAT(Toasts(), IsEmpty());
 
-    _devices.Preferences.FailsFlushes = "the disk is full";
+    _devices.Preferences.FailsFlushes = FlushFailure{"SAVE_FOLDER_NOT_WRITABLE", "/saves"};
     Run(3.1f);
-    EXPECT_THAT(std::exchange(_errors, {}), ElementsAre(told));
+    EXPECT_THAT(std::exchange(_errors, {}),
+                ElementsAre("The game cannot be saved: the folder /saves cannot be written"));
 }
 
 TEST_F(SaveTest, ASaveOnAFullDiskIsToldAndMadeOnceThereIsRoom)

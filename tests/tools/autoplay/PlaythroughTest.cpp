@@ -213,7 +213,7 @@ TEST_F(PlaythroughTest, ARunFailsWhenTheSavedGameGainsNothingForFiveMinutesAcros
         SCOPED_TRACE(run.Run);
         MemoryPreferences store;
         if (run.DoSavesFail)
-            store.FailsFlushes = "the disk is full";
+            store.FailsFlushes = FlushFailure{"SAVE_DISK_FULL"};
         Playthrough playthrough(_content, store,
                                 {.Style = {.LeavesWorkToStaff = run.IsHandsOff},
                                  .MaxSeconds = 360,

@@ -36,10 +36,6 @@ constexpr float MAX_PRISONER_TIME = 120;
 /// Pieces of money that a prisoner leaves on the register's pile, each of them drawn and flown to the player.
 constexpr float MAX_PRISONER_PIECES = 100;
 
-/// The camera's field of view, in degrees: narrower and a station fills the screen, wider and the room bends.
-constexpr float MIN_FIELD_OF_VIEW = 10;
-constexpr float MAX_FIELD_OF_VIEW = 120;
-
 /// A boost's factor: 1 changes nothing, and the officer walks at up to 2.2 times 3 with the speed boost, where his
 /// strides at long frames are already longer than a room's furniture is wide.
 constexpr float MAX_BOOST = 3;
@@ -353,6 +349,19 @@ void CheckUpgrades(const BalanceConfig& balance)
     expect({SecurityCapacity, Room1Income, Room2Income, Room3Income, Room4Income}, startsFrom(1),
            "must start at 1 or more");
     expect({ItemCapacity}, startsFrom(MIN_ITEM_CAPACITY), "must start at 3 or more, for the tutorial's first order");
+
+    // A purchase takes the row of the next level, so the rows after a gap are never sold.
+    for (const auto* upgrades : {&balance.UpgradePlayerParamConfig, &balance.UpgradePoliceParamConfig})
+    {
+        for (const UpgradeParamConfig& upgrade : *upgrades)
+        {
+            int level = 0;
+            for (const ParamValueConfig& row : upgrade.ParamValueConfigs)
+                ExpectOfBalance(row.Level == ++level,
+                                fmt::format("the upgrade {} at level {}", EnumName(upgrade.Type), row.Level),
+                                "the levels must count up from 1");
+        }
+    }
 }
 
 void CheckTasks(const BalanceConfig& balance)

@@ -9,6 +9,10 @@
 namespace cellblock
 {
 
+/// The camera's field of view, in degrees: narrower and a station fills the screen, wider and the room bends.
+constexpr float MIN_FIELD_OF_VIEW = 10;
+constexpr float MAX_FIELD_OF_VIEW = 120;
+
 /// Where a number can lie for the game to be played. Not a number lies nowhere.
 struct Range
 {

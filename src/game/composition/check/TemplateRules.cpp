@@ -1,18 +1,26 @@
 #include "game/composition/check/TemplateRules.h"
 
 #include "engine/data/ContentError.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/FollowCamera.h"
+#include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/FloatingJoystick.h"
 #include "game/composition/check/Ranges.h"
 #include "game/core/GameLayers.h"
 #include "game/stations/base/BasePointView.h"
 #include "game/stations/garage/PoliceCarPoint.h"
 #include "game/stations/garage/PoliceCarView.h"
 #include "game/stations/items/CollectableItem.h"
+#include "game/stations/items/PointStorageView.h"
 #include "game/stations/registers/CashRegisterPoint.h"
 #include "game/ui_framework/AdBaseButton.h"
 #include "game/ui_framework/BaseGamePlayElement.h"
 #include "game/ui_framework/CustomTutorialTarget.h"
+#include "game/ui_framework/PositionGuiAnim.h"
+#include "game/ui_framework/ScaleGuiAnim.h"
+#include "game/ui_framework/VisualView.h"
 #include "game/units/prisoners/AIUnit.h"
 #include "game/windows/upgrades/UpgradeItemUI.h"
 #include "game/windows/upgrades/UpgradePoliceWindow.h"
@@ -21,6 +29,7 @@
 
 #include <algorithm>
 #include <span>
+#include <typeinfo>
 
 namespace cellblock
 {
@@ -63,14 +72,75 @@ const Bound<CollectableItem> ITEMS[] = {
     {"_speed", [](const CollectableItem& item) { return item.Speed(); }, Above(0), "or an item never gets there"},
 };
 
+/// A way between solids that the level leaves open is this wide at the least, as the rules of solids hold it.
+constexpr float MIN_WAY_WIDTH = 0.4f;
+
+/// An item is handed on only once its jump has landed, and every pile, order and pair of hands waits for it.
+constexpr float MAX_JUMP_TIME = 1;
+
+/// A window takes no tap while it shows or hides itself.
+constexpr float MAX_WINDOW_ANIMATION = 1;
+
+const Bound<ItemConfig> ITEM_JUMPS[] = {
+    {"JumpTime", FieldOf<&ItemConfig::JumpTime>, From(0, MAX_JUMP_TIME), "each item waits for its jump to land"},
+    {"DropRange", FieldOf<&ItemConfig::DropRange>, From(0), "a distance"},
+};
+
+const Bound<BaseUIAnimation> WINDOW_ANIMATIONS[] = {
+    {"DurationShow", FieldOf<&BaseUIAnimation::DurationShow>, From(0, MAX_WINDOW_ANIMATION),
+     "the window takes no tap meanwhile"},
+    {"DurationHide", FieldOf<&BaseUIAnimation::DurationHide>, From(0, MAX_WINDOW_ANIMATION),
+     "the window takes no tap meanwhile"},
+};
+
+// A wall and a grid lay their items out in rows and columns; the storage's fields are named as they are written,
+// each of them swapped with the other.
+const Bound<PointStorageView> STORAGES[] = {
+    {"_inputStorageRows", [](const PointStorageView& storage) { return float(storage.Columns); }, From(1),
+     "or all its items lie in one place"},
+    {"_inputStorageColumns", [](const PointStorageView& storage) { return float(storage.Rows); }, From(1),
+     "or all its items lie in one place"},
+};
+
+const Bound<NavMeshAgent> AGENTS[] = {
+    {"speed", FieldOf<&NavMeshAgent::Speed>, Above(0), "or he never arrives"},
+    {"angularSpeed", FieldOf<&NavMeshAgent::AngularSpeed>, From(0), "degrees a second"},
+    {"radius", FieldOf<&NavMeshAgent::Radius>, FromBelow(0, MIN_WAY_WIDTH / 2), "the narrowest way is 0.4 wide"},
+    {"stoppingDistance", FieldOf<&NavMeshAgent::StoppingDistance>, From(0, NavMeshAgent::EXACT),
+     "the units count as arrived only this near, and set more themselves where they follow"},
+};
+
+const Bound<FloatingJoystick> JOYSTICKS[] = {
+    {"deadZone", [](const FloatingJoystick& stick) { return stick.DeadZone(); }, FromBelow(0, 1),
+     "a part of the ring's radius, which the pull never passes"},
+};
+
+const Bound<FollowCamera> FOLLOW_CAMERAS[] = {
+    {"fieldOfView", FieldOf<&FollowCamera::FieldOfView>, From(MIN_FIELD_OF_VIEW, MAX_FIELD_OF_VIEW), "in degrees"},
+    {"damping", FieldOf<&FollowCamera::Damping>, From(0), "below 0 the camera runs away"},
+};
+
+const Bound<Camera> CAMERAS[] = {
+    {"fieldOfView", FieldOf<&Camera::FieldOfView>, From(MIN_FIELD_OF_VIEW, MAX_FIELD_OF_VIEW), "in degrees"},
+};
+
+/// The numbers of a row of a component, which the component's object names.
+template <class Row>
+void ExpectWithin(const Row& row, std::span<const Bound<Row>> bounds, const Component& place, std::string_view file,
+                  std::string_view of = {})
+{
+    for (const Bound<Row>& bound : bounds)
+    {
+        if (const float value = bound.Value(row); !bound.Within.Holds(value))
+            Expect(false, file, place,
+                   OutOfRange(fmt::format("{}{}", of, bound.Field), bound.Within, value, bound.Why));
+    }
+}
+
 template <class Kind>
 void ExpectWithin(const Kind& component, std::span<const Bound<Kind>> bounds, std::string_view file)
 {
-    for (const Bound<Kind>& bound : bounds)
-    {
-        if (const float value = bound.Value(component); !bound.Within.Holds(value))
-            Expect(false, file, component, OutOfRange(bound.Field, bound.Within, value, bound.Why));
-    }
+    ExpectWithin<Kind>(component, bounds, component, file);
 }
 
 template <class Kind, class Base>
@@ -92,6 +162,54 @@ void CheckNumbers(const BasePointView& station, std::string_view file)
                "_minResAmount must not be above _maxResAmount");
         ExpectWithin<PoliceCarView>(point->Car(), CARS, file);
     }
+}
+
+// The item's own jump, and those of the looks that bring their own.
+void CheckItem(const CollectableItem& item, std::string_view file)
+{
+    ExpectWithin<CollectableItem>(item, ITEMS, file);
+    ExpectWithin<ItemConfig>(item.OwnItemConfig(), ITEM_JUMPS, item, file, "_itemConfig.");
+    for (const VisualConfig& look : item.Looks().Configs())
+    {
+        if (look.OverrideItemConfig)
+            ExpectWithin<ItemConfig>(look.ItemConfig, ITEM_JUMPS, item, file,
+                                     fmt::format("the look of {}: ItemConfig.", EnumName(look.ParamType)));
+    }
+}
+
+/// Whether a component is exactly of a kind. Every kind's type is one object in the one program, and telling them
+/// apart by their addresses spares a comparison of their names for every component of the level.
+template <class Kind>
+bool IsExactly(const std::type_info& type)
+{
+    return &type == &typeid(Kind);
+}
+
+/// Its rows, where the component is exactly of the kind, which is final.
+template <class Kind, class Exactly = Kind>
+void ExpectWithinIfExactly(const Component& component, const std::type_info& type, std::span<const Bound<Kind>> bounds,
+                           std::string_view file)
+{
+    if (IsExactly<Exactly>(type))
+        ExpectWithin<Kind>(static_cast<const Exactly&>(component), bounds, file);
+}
+
+// The engine's components and the windows' animations, as the templates set them.
+void CheckEngineNumbers(const Component& component, std::string_view file)
+{
+    const std::type_info& type = typeid(component);
+    ExpectWithinIfExactly<NavMeshAgent>(component, type, AGENTS, file);
+    if (IsExactly<PointStorageView>(type))
+    {
+        const auto& storage = static_cast<const PointStorageView&>(component);
+        if (storage.StorageType == ItemStorageType::Wall || storage.StorageType == ItemStorageType::Center)
+            ExpectWithin<PointStorageView>(storage, STORAGES, file);
+    }
+    ExpectWithinIfExactly<BaseUIAnimation, ScaleGuiAnim>(component, type, WINDOW_ANIMATIONS, file);
+    ExpectWithinIfExactly<BaseUIAnimation, PositionGuiAnim>(component, type, WINDOW_ANIMATIONS, file);
+    ExpectWithinIfExactly<FollowCamera>(component, type, FOLLOW_CAMERAS, file);
+    ExpectWithinIfExactly<Camera>(component, type, CAMERAS, file);
+    ExpectWithinIfExactly<FloatingJoystick>(component, type, JOYSTICKS, file);
 }
 
 bool StartsWith(const std::vector<UpgradeItemUI*>& rows, std::initializer_list<GameParamType> types)
@@ -156,13 +274,14 @@ void CheckTemplate(const SceneObject& built, std::string_view file)
             CheckHudElement(*element, file);
         if (const auto* station = dynamic_cast<const BasePointView*>(component))
             CheckNumbers(*station, file);
+        CheckEngineNumbers(*component, file);
     }
 
     // Units and items come from their pools' templates, which have them on their roots.
     if (const auto* unit = built.GetComponent<AIUnit>())
         CheckUnit(*unit, file);
     if (const auto* item = built.GetComponent<CollectableItem>())
-        ExpectWithin<CollectableItem>(*item, ITEMS, file);
+        CheckItem(*item, file);
 }
 
 } // namespace cellblock

@@ -56,6 +56,10 @@ public:
     GameParamType Type() const { return _type; }
     bool IsMoney() const { return _type == GameParamType::Soft; }
     const ItemConfig& GetItemConfig() const { return *_currentItemConfig; }
+
+    /// Its own, which the looks that bring one of their own replace.
+    const ItemConfig& OwnItemConfig() const { return _itemConfig; }
+    const VisualView& Looks() const { return *_viewConfig; }
     bool IsMoving() const { return _move; }
     bool BlockDetect() const { return _blockDetect; }
     int Reward() const { return _reward; }
