@@ -128,7 +128,7 @@ void FilePreferences::Flush()
             fs::rename(File(CURRENT), File(PREVIOUS));
         fs::rename(_folder / NEXT_FILE, File(CURRENT));
         FileHandle(_folder, O_RDONLY | O_DIRECTORY).Sync();
-        _flushed = _values;
+        CopyInPlace(_flushed, _values);
         _flushProblem.reset();
         _inUse = CURRENT;
     }

@@ -25,7 +25,7 @@ public:
     virtual ~IPreferences() = default;
 
     virtual std::optional<std::string> GetString(const std::string& key) const = 0;
-    virtual void SetString(const std::string& key, std::string value) = 0;
+    virtual void SetString(const std::string& key, std::string_view value) = 0;
     virtual void DeleteAll() = 0;
 
     /// A flush that fails keeps what was stored before, and says why in FlushProblem.

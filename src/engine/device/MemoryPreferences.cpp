@@ -1,5 +1,6 @@
 #include "engine/device/MemoryPreferences.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace cellblock
@@ -16,7 +17,20 @@ void MemoryPreferences::Flush()
     _flushProblem = FailsFlushes;
     if (_flushProblem || _values == _flushed)
         return;
-    _previous = std::exchange(_flushed, _values);
+    std::swap(_previous, _flushed);
+    CopyInPlace(_flushed, _values);
+}
+
+void MemoryPreferences::CopyInPlace(Values& to, const Values& from)
+{
+    if (!std::ranges::equal(to, from, {}, &Values::value_type::first, &Values::value_type::first))
+    {
+        to = from;
+        return;
+    }
+    auto target = to.begin();
+    for (const auto& [key, value] : from)
+        (target++)->second = value;
 }
 
 void MemoryPreferences::KeepCopy()

@@ -19,7 +19,8 @@ public:
     std::optional<FlushFailure> FailsFlushes;
 
     std::optional<std::string> GetString(const std::string& key) const override;
-    void SetString(const std::string& key, std::string value) override { _values[key] = std::move(value); }
+    /// Written over the value before, in its room.
+    void SetString(const std::string& key, std::string_view value) override { _values[key].assign(value); }
     void DeleteAll() override { _values.clear(); }
     void Flush() override;
     std::optional<FlushFailure> FlushProblem() const override { return _flushProblem; }
@@ -33,6 +34,9 @@ public:
     const std::vector<Values>& SetAsideCopies() const { return _setAside; }
 
 protected:
+    /// Makes `to` equal to `from`; where both hold the same keys, each value is written over the one before, in its room.
+    static void CopyInPlace(Values& to, const Values& from);
+
     Values _values;
     Values _flushed;
     std::optional<FlushFailure> _flushProblem;

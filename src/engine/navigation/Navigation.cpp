@@ -144,15 +144,32 @@ void Navigation::KeepOutOfOpenSided(NavMeshAgent& agent, Vec3 from)
 void Navigation::TakeStock()
 {
     _walkers.clear();
+    _lines.clear();
     _firstInSquare.fill(NOBODY);
     for (NavMeshAgent* agent : _agents)
     {
         const Vec3 position = agent->Position();
         int& first = _firstInSquare[SquareAt(SquareOf(position))];
         const float fromLeader = agent->Leader ? glm::distance(position, agent->_leaderPosition) : 0;
-        _walkers.push_back({position, agent->Velocity(), agent->Radius, agent->Leader, fromLeader, first});
-        first = static_cast<int>(_walkers.size()) - 1;
+        _walkers.push_back({position, agent->Velocity(), agent->Radius, agent->Leader, fromLeader, first, NOBODY});
+        const int index = static_cast<int>(_walkers.size()) - 1;
+        first = index;
+        if (agent->Leader)
+            JoinLine(index);
     }
+}
+
+void Navigation::JoinLine(int index)
+{
+    const SceneObject* leader = _walkers[index].Leader;
+    const auto line = std::ranges::find(_lines, leader, &Line::Leader);
+    if (line == _lines.end())
+    {
+        _lines.push_back({leader, index, index});
+        return;
+    }
+    _walkers[line->Last].NextInLine = index;
+    line->Last = index;
 }
 
 NavMeshAgent::Courtesy Navigation::CourtesyOf(int index) const
@@ -207,7 +224,8 @@ NavMeshAgent::Courtesy Navigation::CourtesyOf(int index) const
 
 void Navigation::KeepInLine(int index, NavMeshAgent::Courtesy& courtesy) const
 {
-    // Those nearer the leader are before him in the line. He waits behind them and keeps his distance from all.
+    // Those nearer the leader are before him in the line. He waits behind them and keeps his distance from all, taken
+    // in the order of their index.
     const Walker& self = _walkers[index];
     const NavMeshAgent& agent = *_agents[index];
     const Vec3 toCorner = agent._route.NextCorner() - self.Position;
@@ -217,10 +235,11 @@ void Navigation::KeepInLine(int index, NavMeshAgent::Courtesy& courtesy) const
         const float from = _walkers[other].FromLeader;
         return from < self.FromLeader || (from == self.FromLeader && other < index);
     };
-    for (int other = 0; other < std::ssize(_walkers); ++other)
+    const int first = std::ranges::find(_lines, self.Leader, &Line::Leader)->First;
+    for (int other = first; other != NOBODY; other = _walkers[other].NextInLine)
     {
         const Walker& mate = _walkers[other];
-        if (other == index || mate.Leader != self.Leader)
+        if (other == index)
             continue;
         Vec3 offset = mate.Position - self.Position;
         if (IsZero(offset))

@@ -48,6 +48,17 @@ private:
         /// How far it stands from its leader, if it has one.
         float FromLeader = 0;
         int NextInSquare = 0;
+
+        /// The next, by index, of those who follow the same leader.
+        int NextInLine = 0;
+    };
+
+    /// Those who follow one leader, by their index.
+    struct Line
+    {
+        const SceneObject* Leader = nullptr;
+        int First = 0;
+        int Last = 0;
     };
 
     /// The squares in which neighbours are looked for repeat after this many.
@@ -65,6 +76,9 @@ private:
     /// Takes back a step that led it further into a solid with an open side.
     void KeepOutOfOpenSided(NavMeshAgent& agent, Vec3 from);
     void TakeStock();
+
+    /// Puts the walker, who has a leader, at the end of that leader's line.
+    void JoinLine(int index);
     NavMeshAgent::Courtesy CourtesyOf(int index) const;
 
     /// What a follower owes his leader and those who follow the same one.
@@ -74,6 +88,7 @@ private:
     std::unique_ptr<NavMesh> _mesh;
     std::vector<NavMeshAgent*> _agents;
     std::vector<Walker> _walkers;
+    std::vector<Line> _lines;
     std::array<int, static_cast<std::size_t>(SIDE) * SIDE> _firstInSquare{};
 
     /// Seconds that very short frames have left over for the next step.

@@ -45,7 +45,9 @@ void SaveSystem::Init()
 
 void SaveSystem::Save()
 {
-    _preferences->SetString(KEY, SaveData().ToText());
+    FillIn(_saving);
+    _saving.WriteText(_savingText, _savingSection);
+    _preferences->SetString(KEY, _savingText);
     _preferences->Flush();
 
     std::optional<FlushFailure> problem = _preferences->FlushProblem();
@@ -77,8 +79,19 @@ void SaveSystem::SaveNow()
 Snapshot SaveSystem::SaveData() const
 {
     Snapshot snapshot;
-    for (const GameParam* param : _params->GetSavedParams<GameSystem>())
-        snapshot.Params.push_back({param->Type(), param->Value()});
+    FillIn(snapshot);
+    return snapshot;
+}
+
+void SaveSystem::FillIn(Snapshot& snapshot) const
+{
+    snapshot.Params.clear();
+    for (const GameParam* param : _params->SavedParams())
+    {
+        if (dynamic_cast<const GameSystem*>(param->Owner()))
+            snapshot.Params.push_back({param->Type(), param->Value()});
+    }
+    snapshot.Points.clear();
     snapshot.Points.reserve(_pointsFactory->GetPoints().size());
     for (const BasePointView* point : _pointsFactory->GetPoints())
         snapshot.Points.push_back({point->Region(), point->ID(), point->Level(), point->IsBought(), point->Type(),
@@ -89,9 +102,9 @@ Snapshot SaveSystem::SaveData() const
 
     // A task counts as finished from its payment on, or a restart would pay it again.
     snapshot.LastTaskId = _tasks->LastTaskId() - static_cast<int>(_tasks->Tasks().size());
+    snapshot.Tasks.clear();
     for (const auto& task : _tasks->Tasks())
         snapshot.Tasks.push_back({task->ID(), task->CurrentCount(), task->IsFinished() || task->IsClaimed()});
-    return snapshot;
 }
 
 void SaveSystem::Load()

@@ -62,6 +62,8 @@ public:
     void DeleteSave();
 
 private:
+    /// Fills in the game as it is now, over what the snapshot held, keeping its lists' room.
+    void FillIn(Snapshot& snapshot) const;
     bool HasSave();
     std::optional<std::string> SavedText();
     bool IsWorthKeeping(const Snapshot& snapshot) const;
@@ -93,6 +95,11 @@ private:
 
     /// What was loaded; empty for a new game.
     Snapshot _snapshot;
+
+    /// What the autosave wrote last, kept so that the next one reuses its room.
+    Snapshot _saving;
+    std::string _savingText;
+    std::string _savingSection;
 
     /// Why saving fails, while the player is shown it.
     std::optional<FlushFailure> _saveProblem;

@@ -37,6 +37,10 @@ struct Snapshot
     static Snapshot Parse(std::string_view text);
     std::string ToText() const;
 
+    /// The same text, written over `text`; `section` holds each section while it is quoted. Both keep their room, so
+    /// that writing a game of the same size again allocates nothing.
+    void WriteText(std::string& text, std::string& section) const;
+
     /// Throws if the game holds a value that no play under this balance can produce.
     void Check(const BalanceConfig& balance) const;
 

@@ -3,12 +3,14 @@
 #include <fmt/format.h>
 
 #include <iterator>
+#include <utility>
 
 namespace cellblock
 {
 
 // The names and the order of the members are the format of the saved game. Enumerations are written as numbers. The
-// text is printed directly, because a JSON tree of every station would cost thousands of allocations each time.
+// text is printed directly, because a JSON tree of every station would cost thousands of allocations each time, into
+// strings that keep their room from one save to the next.
 
 namespace
 {
@@ -53,39 +55,71 @@ void Write(Out out, const UpgradableParam& upgrade)
 }
 
 template <class Row>
-std::string Joined(const std::vector<Row>& rows)
+void AppendJoined(std::string& text, const std::vector<Row>& rows)
 {
-    constexpr std::size_t LONGEST_ROW = 100;
-    std::string text;
-    text.reserve(rows.size() * LONGEST_ROW);
+    bool isFirst = true;
     for (const Row& row : rows)
     {
-        if (!text.empty())
+        if (!std::exchange(isFirst, false))
             text += ',';
         Write(std::back_inserter(text), row);
     }
-    return text;
 }
 
-std::string SectionOf(const std::vector<UpgradableParam>& upgrades)
+void AppendSection(std::string& text, const std::vector<UpgradableParam>& upgrades)
 {
-    return fmt::format(R"({{"UpgradableParams":[{}]}})", Joined(upgrades));
+    text += R"({"UpgradableParams":[)";
+    AppendJoined(text, upgrades);
+    text += "]}";
+}
+
+/// "{:?}" quotes a section, and escapes the quotes in it.
+void AppendQuoted(std::string& text, std::string_view name, const std::string& section)
+{
+    fmt::format_to(std::back_inserter(text), R"(,"{}":{:?})", name, section);
 }
 
 } // namespace
 
 std::string Snapshot::ToText() const
 {
-    const std::string game = fmt::format(R"({{"Level":0,"Params":[{}],"Tasks":[{}],"LastTaskId":{}}})", Joined(Params),
-                                         Joined(Tasks), LastTaskId);
-    const std::string points = fmt::format(R"({{"Region":0,"Points":[{}]}})", Joined(Points));
-    const std::string flags = fmt::format(R"({{"Flags":[{}]}})", Joined(Flags));
-    const std::string police = SectionOf(PoliceUpgrades);
+    std::string text;
+    std::string section;
+    WriteText(text, section);
+    return text;
+}
 
-    // "{:?}" quotes a section, and escapes the quotes in it.
-    return fmt::format(R"({{"PoliceSystemData":{},"_gameDataStr":{:?},"_pointsDataStr":{:?},"_flagsDataStr":{:?},)"
-                       R"("_aiPolicemanData":{:?},"_upgradePlayerData":{:?},"_tasks":"","_lastTaskId":""}})",
-                       police, game, points, flags, police, SectionOf(PlayerUpgrades));
+void Snapshot::WriteText(std::string& text, std::string& section) const
+{
+    text.assign(R"({"PoliceSystemData":)");
+    AppendSection(text, PoliceUpgrades);
+
+    section.assign(R"({"Level":0,"Params":[)");
+    AppendJoined(section, Params);
+    section += R"(],"Tasks":[)";
+    AppendJoined(section, Tasks);
+    fmt::format_to(std::back_inserter(section), R"(],"LastTaskId":{}}})", LastTaskId);
+    AppendQuoted(text, "_gameDataStr", section);
+
+    section.assign(R"({"Region":0,"Points":[)");
+    AppendJoined(section, Points);
+    section += "]}";
+    AppendQuoted(text, "_pointsDataStr", section);
+
+    section.assign(R"({"Flags":[)");
+    AppendJoined(section, Flags);
+    section += "]}";
+    AppendQuoted(text, "_flagsDataStr", section);
+
+    section.clear();
+    AppendSection(section, PoliceUpgrades);
+    AppendQuoted(text, "_aiPolicemanData", section);
+
+    section.clear();
+    AppendSection(section, PlayerUpgrades);
+    AppendQuoted(text, "_upgradePlayerData", section);
+
+    text += R"(,"_tasks":"","_lastTaskId":""})";
 }
 
 } // namespace cellblock
