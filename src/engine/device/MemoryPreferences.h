@@ -34,7 +34,8 @@ public:
     const std::vector<Values>& SetAsideCopies() const { return _setAside; }
 
 protected:
-    /// Makes `to` equal to `from`; where both hold the same keys, each value is written over the one before, in its room.
+    /// Makes `to` equal to `from`; where both hold the same keys, each value is written over the one before, in its
+    /// room.
     static void CopyInPlace(Values& to, const Values& from);
 
     Values _values;
