@@ -89,7 +89,7 @@ ErrandRunner::Outcome ErrandRunner::Step(float seconds)
     _outline = _wayfinder.Outline(*_errand->Zone);
     const bool isLeaving = _wayOut && IsInZone(_player.PlayerPosition(), _body.WorldShape().Radius);
     const Vec3 place = _wayfinder.PlaceOf(*_errand->Zone);
-    WatchProgress(isLeaving ? *_wayOut : place, isLeaving, seconds);
+    WatchProgress(isLeaving ? *_wayOut : place, isLeaving);
     if (isLeaving && WalkTo(*_wayOut, seconds, true))
         return Outcome::Running;
     _wayOut.reset();
@@ -114,7 +114,13 @@ ErrandRunner::Outcome ErrandRunner::Step(float seconds)
     return _waited > _errand->Patience ? Outcome::GivenUp : Outcome::Running;
 }
 
-void ErrandRunner::WatchProgress(Vec3 goal, bool isLeaving, float seconds)
+void ErrandRunner::Pass(float seconds)
+{
+    if (_errand)
+        _sinceProgress += seconds;
+}
+
+void ErrandRunner::WatchProgress(Vec3 goal, bool isLeaving)
 {
     // A prisoner who walks is a goal that moves: the way is measured afresh, but what counts is the errand.
     const Vec3 at = _player.PlayerPosition();
@@ -134,7 +140,6 @@ void ErrandRunner::WatchProgress(Vec3 goal, bool isLeaving, float seconds)
         return;
     }
 
-    _sinceProgress += seconds;
     if (glm::distance(at, _measuredAt) < MIN_PROGRESS)
         return;
 

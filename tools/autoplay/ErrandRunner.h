@@ -41,6 +41,10 @@ public:
     /// Counts anew, once somebody has been told.
     void ForgetStuck() { _sinceProgress = 0; }
 
+    /// Counts the frame that has gone by with the errand under way, once, before it is looked at: one who sees an
+    /// errand done in a frame and sets about the next has spent no time on the next yet.
+    void Pass(float seconds);
+
     Outcome Step(float seconds);
 
     /// He stands where the errand took him, and waits for what he came for.
@@ -61,7 +65,7 @@ private:
 
     /// Where a stride straight for the goal would end, were nothing in the way.
     static Vec3 Ahead(Vec3 from, Vec3 goal, float step);
-    void WatchProgress(Vec3 goal, bool isLeaving, float seconds);
+    void WatchProgress(Vec3 goal, bool isLeaving);
 
     const PlayerView& _player;
     const Collider& _body;

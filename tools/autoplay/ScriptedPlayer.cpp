@@ -66,6 +66,7 @@ void ScriptedPlayer::Step(float seconds)
 
     // One who sees an errand done sets about the next at once, not a frame later.
     const float gameSeconds = seconds * _game.GetEngine().GetClock().TimeScale;
+    _runner.Pass(gameSeconds);
     if (_runner.Current() && RunErrand(gameSeconds))
         return;
     if (_now >= _nextChoice)
