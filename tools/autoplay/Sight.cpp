@@ -17,6 +17,7 @@
 #include "game/units/player/PlayerView.h"
 
 #include <algorithm>
+#include <cmath>
 #include <tuple>
 
 namespace cellblock
@@ -166,7 +167,19 @@ std::optional<Vec3> Sight::Landing(Vec3 from, Vec3 to) const
 {
     if (_isSighted)
         return std::nullopt;
-    return _player.Object().GetComponent<RigidBody>()->Travel(from, to - from, _engine.GetPhysics());
+
+    // In the moves that the game makes of a long stride, one for each of its steps of physics: where the body meets
+    // two things at once, as in the notch between a bench's end and a plant, one long move can slip out of it where the
+    // game's short ones stay held, or the other way round.
+    const float steps = std::ceil(Clock::MAX_STEP_TIME / Physics::MAX_STEP);
+    const float move = _player.MoveSpeed() * Clock::MAX_STEP_TIME / steps;
+    const Vec3 way = OnFloor(to) - OnFloor(from);
+    const int moves = move > 0 ? std::max(static_cast<int>(std::ceil(glm::length(way) / move - 1e-4f)), 1) : 1;
+    const RigidBody& body = *_player.Object().GetComponent<RigidBody>();
+    Vec3 at = from;
+    for (int i = 0; i < moves; ++i)
+        at = body.Travel(at, way / static_cast<float>(moves), _engine.GetPhysics());
+    return at;
 }
 
 bool Sight::Shows(const SceneObject& zone) const

@@ -44,6 +44,9 @@ constexpr int STRIDE_DIRECTIONS = 24;
 /// A heading must shorten the way on by this much to be worth leaving his way for.
 constexpr float NEARER = 0.05f;
 
+/// A heading that takes him less far than this gets him nowhere: he would stand where he is and weigh it again.
+constexpr float MIN_WALKED = 0.25f;
+
 } // namespace
 
 Wayfinder::Wayfinder(Sight& sight, const PlayerView& player)
@@ -200,6 +203,8 @@ Vec3 Wayfinder::BestStride(Vec3 from, Vec3 goal, float reach, std::initializer_l
         if (IsZero(heading))
             return;
         const Vec3 landing = Landing(from, from + FromPlan(glm::normalize(heading)) * reach);
+        if (glm::distance(OnFloor(landing), OnFloor(from)) < std::min(MIN_WALKED, reach / 2))
+            return;
         if (const float way = WayLength(landing, goal); way < shortest - NEARER)
         {
             best = towards;

@@ -287,11 +287,10 @@ protected:
     float StrideLength() const { return _player.MoveSpeed() * 10 / 15; }
 
     /// Where one frame at full speed takes his body, in the game's steps, as if the joystick held him to it.
-    Vec3 Stride(Vec3 heading)
+    Vec3 Stride(Vec3 heading, float frame = 10.0f / 15)
     {
         auto& body = *_player.Object().GetComponent<RigidBody>();
         body.Velocity = heading * _player.MoveSpeed();
-        const float frame = 10.0f / 15;
         const int steps = static_cast<int>(std::ceil(frame / Clock::MAX_STEP_TIME - 1e-4f));
         for (int step = 0; step < steps; ++step)
             _playthrough.GetGame().GetEngine().GetPhysics().Advance(frame / static_cast<float>(steps));
@@ -309,6 +308,9 @@ struct LongStride
     const char* Where;
     Vec3 Start;
     Vec2 Heading;
+
+    /// Of game time: a frame at 15 frames a second and ten times the speed, or longer.
+    float Seconds = 10.0f / 15;
 };
 
 /// Strides that something stops or turns, in the first room.
@@ -319,6 +321,9 @@ const LongStride LONG_STRIDES[] = {
     // West of the register, for its money pile: the register's end, met near its corner, turns him round it to behind
     // the register. Foreseen as a stop at that end, inside the pile, it had him step round the pile for ever.
     {"round the register's end", {0.26f, 0, 1.38f}, {0.42f, 0.12f}},
+    // South of the left bench, into the notch between its end and the plant beside it: the game's short moves stay
+    // held there, which one long move slipped out of, so that he pushed into the notch for ever.
+    {"into the notch by the bench's end", {1.87f, 0, 3.51f}, {0.54f, 0.84f}, 2},
 };
 
 TEST_F(LongStrideTest, TheScriptedPlayerWhoKnowsTheCollidersForeseesALongStrideWhereHisBodyGoes)
@@ -333,8 +338,9 @@ TEST_F(LongStrideTest, TheScriptedPlayerWhoKnowsTheCollidersForeseesALongStrideW
         Sight sight = SightOf(false);
         const Wayfinder wayfinder = SeeingAs(sight);
         const Vec3 heading = FromPlan(glm::normalize(stride.Heading));
-        const Vec3 foreseen = wayfinder.Landing(stride.Start, stride.Start + heading * StrideLength());
-        const Vec3 went = Stride(heading);
+        const Vec3 foreseen =
+            wayfinder.Landing(stride.Start, stride.Start + heading * _player.MoveSpeed() * stride.Seconds);
+        const Vec3 went = Stride(heading, stride.Seconds);
         EXPECT_LT(glm::distance(foreseen, went), 0.05f)
             << "foreseen " << foreseen.x << ", " << foreseen.z << ", went to " << went.x << ", " << went.z;
     }
