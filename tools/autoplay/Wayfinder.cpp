@@ -189,23 +189,42 @@ Wayfinder::Leg Wayfinder::NextLeg(Vec3 goal, Vec3 drift, float stride)
     const Vec3 ahead = _route.Position();
     const float reach = glm::distance(OnFloor(from), OnFloor(ahead));
     const bool isCut = glm::distance(OnFloor(from), OnFloor(corner)) < reach - ELBOW_ROOM;
-    if (isCut && WayLength(Landing(from, ahead), goal) > WayLength(from, goal) - reach * MIN_SHARE_GAINED)
-        return {from, BestStride(from, goal, reach, {ahead, corner}), false};
+    // He sets out from where his body is, which may be off the way and held by what the way keeps clear of.
+    if (isCut && WayLength(Landing(landed, ahead), goal) > WayLength(landed, goal) - reach * MIN_SHARE_GAINED)
+        return {from, BestStride(landed, goal, reach, {ahead, corner}), false};
     return {from, ahead, !_route.IsOnMesh()};
 }
 
 Vec3 Wayfinder::BestStride(Vec3 from, Vec3 goal, float reach, std::initializer_list<Vec3> preferred) const
 {
+    // A stride that takes him almost nowhere would have him stand where he is and weigh it again.
+    const auto walk = [&](Vec3 at, Vec3 heading) -> std::optional<Vec3> {
+        const Vec3 landing = Landing(at, at + heading * reach);
+        if (glm::distance(OnFloor(landing), OnFloor(at)) < std::min(MIN_WALKED, reach / 2))
+            return std::nullopt;
+        return landing;
+    };
+    std::vector<Vec3> around;
+    for (int i = 0; i < STRIDE_DIRECTIONS; ++i)
+        around.push_back(FromYaw(360.0f * static_cast<float>(i) / STRIDE_DIRECTIONS) * FORWARD);
+
+    struct Stride
+    {
+        Vec3 Towards;
+        Vec3 Landing;
+    };
+    std::vector<Stride> strides;
     Vec3 best = *preferred.begin();
     float shortest = std::numeric_limits<float>::infinity();
     const auto consider = [&](Vec3 towards) {
         const Vec2 heading = ToPlan(towards - from);
         if (IsZero(heading))
             return;
-        const Vec3 landing = Landing(from, from + FromPlan(glm::normalize(heading)) * reach);
-        if (glm::distance(OnFloor(landing), OnFloor(from)) < std::min(MIN_WALKED, reach / 2))
+        const std::optional<Vec3> landing = walk(from, FromPlan(glm::normalize(heading)));
+        if (!landing)
             return;
-        if (const float way = WayLength(landing, goal); way < shortest - NEARER)
+        strides.push_back({towards, *landing});
+        if (const float way = WayLength(*landing, goal); way < shortest - NEARER)
         {
             best = towards;
             shortest = way;
@@ -213,8 +232,26 @@ Vec3 Wayfinder::BestStride(Vec3 from, Vec3 goal, float reach, std::initializer_l
     };
     for (const Vec3& towards : preferred)
         consider(towards);
-    for (int i = 0; i < STRIDE_DIRECTIONS; ++i)
-        consider(from + FromYaw(360.0f * static_cast<float>(i) / STRIDE_DIRECTIONS) * FORWARD);
+    for (const Vec3& heading : around)
+        consider(from + heading);
+
+    // Where every stride leaves him further off, as by a post that turns him back from a doorway whichever way he
+    // comes at it, he looks a stride further on.
+    float shortestTwo = WayLength(from, goal) - NEARER;
+    if (shortest < shortestTwo)
+        return best;
+    for (const Stride& first : strides)
+    {
+        for (const Vec3& heading : around)
+        {
+            const std::optional<Vec3> landing = walk(first.Landing, heading);
+            if (const float way = landing ? WayLength(*landing, goal) : INFINITY; way < shortestTwo)
+            {
+                best = first.Towards;
+                shortestTwo = way;
+            }
+        }
+    }
     return best;
 }
 
