@@ -47,6 +47,13 @@ constexpr int AIM_DIRECTIONS = 48;
 /// A second stride that leads further aside of the goal than this, in the cosine of the angle, is not worth foreseeing.
 constexpr float MIN_SECOND_STRIDE_COSINE = 0.5f;
 
+/// Besides those, the headings he weighs round each of the two that would end two strides on the goal on open floor.
+constexpr int FINE_AIMS = 3;
+constexpr float FINE_AIM_DEGREES = 1.5f;
+
+/// How near to where his first stride was to end he must be for the second, planned from there, to hold.
+constexpr float PLAN_SLACK = 0.15f;
+
 } // namespace
 
 ErrandRunner::ErrandRunner(const PlayerView& player, Wayfinder& wayfinder, Thumb& thumb)
@@ -66,6 +73,7 @@ void ErrandRunner::Start(Errand errand)
     _isWaiting = false;
     _waited = 0;
     _watchedPhase.reset();
+    _plan.reset();
 }
 
 void ErrandRunner::Drop()
@@ -177,7 +185,17 @@ bool ErrandRunner::WalkTo(Vec3 goal, float seconds, bool isLeaving)
     if (isThere || _isPushedHome)
         return false;
 
-    const Vec3 towards = leg.IsLast && !_outline.empty() && !isLeaving ? Aim(leg.From, goal, step) : leg.Towards;
+    // Within two strides, he sees where the two of them must fall.
+    const bool isNear = leg.IsLast || (glm::distance(OnFloor(leg.From), OnFloor(goal)) < 2 * step &&
+                                       _wayfinder.IsInSight(leg.From, goal));
+    const bool isAiming = isNear && !_outline.empty() && !isLeaving;
+    const std::optional<Plan> plan = std::exchange(_plan, std::nullopt);
+    const bool isPlanned = !_outline.empty() && !isLeaving && plan &&
+                           glm::distance(OnFloor(leg.From), OnFloor(plan->Landing)) < PLAN_SLACK &&
+                           IsInZoneAt(_wayfinder.Landing(leg.From, leg.From + FromPlan(plan->Heading) * step));
+    const Vec3 towards = isPlanned  ? leg.From + FromPlan(plan->Heading)
+                         : isAiming ? Aim(leg.From, goal, step)
+                                    : leg.Towards;
     if (IsZero(ToPlan(towards - leg.From)))
         return false;
 
@@ -198,12 +216,16 @@ bool ErrandRunner::IsInZoneAt(Vec3 spot) const
     return IsInZone(spot, _step > radius ? radius : radius * FIRM_FOOTING);
 }
 
-Vec3 ErrandRunner::Aim(Vec3 from, Vec3 goal, float step) const
+Vec3 ErrandRunner::Aim(Vec3 from, Vec3 goal, float step)
 {
     const Vec3 toGoal = OnFloor(goal) - OnFloor(from);
     const float distance = glm::length(toGoal);
-    if (distance >= step || distance < 1e-4f || IsInZoneAt(_wayfinder.Landing(from, Ahead(from, goal, step))))
+    if (distance >= 2 * step || distance < 1e-4f || IsInZoneAt(_wayfinder.Landing(from, Ahead(from, goal, step))))
         return goal;
+
+    // From more than a stride off, a stride straight for the goal would leave him less than a stride from it, and then
+    // one would overshoot; two strides at a slant end in it, each of them nearer.
+    const bool isFar = distance >= step;
 
     // Every stride is as long as the last, and this one would overshoot. Somebody whose steps are too long steps so
     // that a wall cuts his step short, or else aside, to where the next step ends in the zone.
@@ -214,10 +236,11 @@ Vec3 ErrandRunner::Aim(Vec3 from, Vec3 goal, float step) const
     };
     std::vector<Stride> aside;
     Vec3 best = goal;
+    std::optional<Plan> bestPlan;
     float bestMiss = std::numeric_limits<float>::infinity();
-    for (int i = 0; i < AIM_DIRECTIONS; ++i)
+    for (const Vec3& heading : AimingHeadings(toGoal, step))
     {
-        const Vec3 spot = from + FromYaw(360.0f * static_cast<float>(i) / AIM_DIRECTIONS) * FORWARD * step;
+        const Vec3 spot = from + heading * step;
         // A stride that a wall stops dead gets him nowhere, however well placed he already is.
         const Vec3 landing = _wayfinder.Landing(from, spot);
         if (glm::distance(landing, from) < step * MIN_SHARE_WALKED)
@@ -227,24 +250,33 @@ Vec3 ErrandRunner::Aim(Vec3 from, Vec3 goal, float step) const
         // as near as may be to a stride from the goal, but not where the next would have to go round something.
         const float fromGoal = glm::distance(OnFloor(landing), OnFloor(goal));
         float miss = fromGoal - step;
+        std::optional<Plan> plan;
         if (!IsInZoneAt(landing))
         {
             const bool isNextHome =
                 fromGoal > 1e-4f && IsInZoneAt(_wayfinder.Landing(landing, Ahead(landing, goal, step)));
+            if (isFar && !isNextHome)
+                continue;
             if (!isNextHome && !_wayfinder.IsInSight(landing, goal))
                 continue;
             miss = std::abs(fromGoal - step) + (isNextHome ? 0 : step);
-            if (!isNextHome)
+            if (isNextHome)
+                plan = Plan{landing, glm::normalize(ToPlan(goal - landing))};
+            else
                 aside.push_back({spot, landing});
         }
         if (miss < bestMiss)
         {
             best = spot;
+            bestPlan = plan;
             bestMiss = miss;
         }
     }
     if (bestMiss < step)
+    {
+        _plan = bestPlan;
         return best;
+    }
 
     // Else he looks for a second stride that is not straight for the goal, but that a wall or the zone's far edge ends
     // in it; one that sets out away from the goal gets him nowhere.
@@ -257,10 +289,37 @@ Vec3 ErrandRunner::Aim(Vec3 from, Vec3 goal, float step) const
             if (glm::dot(heading, toGoal) < glm::length(toGoal) * MIN_SECOND_STRIDE_COSINE)
                 continue;
             if (IsInZoneAt(_wayfinder.Landing(first.Landing, first.Landing + heading * step)))
+            {
+                _plan = Plan{first.Landing, ToPlan(heading)};
                 return first.Towards;
+            }
         }
     }
     return best;
+}
+
+std::vector<Vec3> ErrandRunner::AimingHeadings(Vec3 toGoal, float step)
+{
+    std::vector<Vec3> headings;
+    for (int i = 0; i < AIM_DIRECTIONS; ++i)
+        headings.push_back(FromYaw(360.0f * static_cast<float>(i) / AIM_DIRECTIONS) * FORWARD);
+
+    // On open floor, two strides end on the goal where they leave it at this angle either side, and a stride so far
+    // off reaches the goal as far off as a zone's width: those are weighed more finely.
+    const float distance = glm::length(ToPlan(toGoal));
+    const Vec2 straight = ToPlan(toGoal) / distance;
+    const float angle = std::acos(std::min(distance / (2 * step), 1.0f));
+    for (const float side : {-1.0f, 1.0f})
+    {
+        for (int k = -FINE_AIMS; k <= FINE_AIMS; ++k)
+        {
+            const float turn = side * angle + glm::radians(FINE_AIM_DEGREES * static_cast<float>(k));
+            const float c = std::cos(turn);
+            const float s = std::sin(turn);
+            headings.push_back(FromPlan({straight.x * c - straight.y * s, straight.x * s + straight.y * c}));
+        }
+    }
+    return headings;
 }
 
 Vec3 ErrandRunner::Ahead(Vec3 from, Vec3 goal, float step)

@@ -60,8 +60,12 @@ private:
     /// Whether he would stand in the zone at a spot, firmly enough to stop there.
     bool IsInZoneAt(Vec3 spot) const;
 
-    /// Where to head for in the last stride, so that it ends in the zone, however long it is.
-    Vec3 Aim(Vec3 from, Vec3 goal, float step) const;
+    /// Where to head for in the last stride, so that it ends in the zone, however long it is. A stride that only
+    /// sets him up for the next leaves that one planned.
+    Vec3 Aim(Vec3 from, Vec3 goal, float step);
+
+    /// The headings weighed for a stride that would overshoot, from where the goal lies.
+    static std::vector<Vec3> AimingHeadings(Vec3 toGoal, float step);
 
     /// Where a stride straight for the goal would end, were nothing in the way.
     static Vec3 Ahead(Vec3 from, Vec3 goal, float step);
@@ -88,6 +92,14 @@ private:
 
     /// How far one frame of walking takes him.
     float _step = 0;
+
+    /// The second of two strides into the zone: where the first is to end, and the heading from there.
+    struct Plan
+    {
+        Vec3 Landing;
+        Vec2 Heading;
+    };
+    std::optional<Plan> _plan;
 
     /// Whether he was stepping out of the zone when the way was last measured; none before that.
     std::optional<bool> _watchedPhase;
