@@ -44,6 +44,9 @@ constexpr int STRIDE_DIRECTIONS = 24;
 /// A heading must shorten the way on by this much to be worth leaving his way for.
 constexpr float NEARER = 0.05f;
 
+/// A way found afresh must be this much shorter than the one he keeps to for him to change to it.
+constexpr float MIN_SHORTER_WAY = 0.2f;
+
 /// A heading that takes him less far than this gets him nowhere: he would stand where he is and weigh it again.
 constexpr float MIN_WALKED = 0.25f;
 
@@ -178,6 +181,13 @@ Wayfinder::Leg Wayfinder::NextLeg(Vec3 goal, Vec3 drift, float stride)
     // would put him.
     _route.Stray(landed - _route.Position());
     if (glm::distance(_route.Position(), landed) > MAX_DEVIATION)
+        _route.Plan(_mesh.get(), _mesh->Nearest(landed).Point, goal);
+
+    // At a corner within his stride he weighs strides by the way from where each lands, found afresh; where that is
+    // clearly shorter than the way he keeps to, he takes it up, or he would weigh by the one and walk by the other, to
+    // and fro.
+    if (glm::distance(OnFloor(_route.Position()), OnFloor(_route.NextCorner())) < stride &&
+        WayLength(landed, goal) < _route.RemainingLength() - MIN_SHORTER_WAY)
         _route.Plan(_mesh.get(), _mesh->Nearest(landed).Point, goal);
     const Vec3 from = _route.Position();
     const Vec3 corner = _route.NextCorner();
