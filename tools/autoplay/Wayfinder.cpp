@@ -50,6 +50,9 @@ constexpr float MIN_SHORTER_WAY = 0.2f;
 /// A heading that takes him less far than this gets him nowhere: he would stand where he is and weigh it again.
 constexpr float MIN_WALKED = 0.25f;
 
+/// A stride along his way at least this long that would get him nowhere has him weigh other headings.
+constexpr float MIN_HELD_STRIDE = 2 * MIN_WALKED;
+
 } // namespace
 
 Wayfinder::Wayfinder(Sight& sight, const PlayerView& player)
@@ -199,8 +202,11 @@ Wayfinder::Leg Wayfinder::NextLeg(Vec3 goal, Vec3 drift, float stride)
     const Vec3 ahead = _route.Position();
     const float reach = glm::distance(OnFloor(from), OnFloor(ahead));
     const bool isCut = glm::distance(OnFloor(from), OnFloor(corner)) < reach - ELBOW_ROOM;
-    // He sets out from where his body is, which may be off the way and held by what the way keeps clear of.
-    if (isCut && WayLength(Landing(landed, ahead), goal) > WayLength(landed, goal) - reach * MIN_SHARE_GAINED)
+    // He sets out from where his body is, which may be off the way and held by what the way keeps clear of: a long
+    // stride that would not take him off the spot is no better than one that cuts a corner for little.
+    const Vec3 landing = Landing(landed, ahead);
+    const bool isHeld = reach > MIN_HELD_STRIDE && glm::distance(OnFloor(landing), OnFloor(landed)) < MIN_WALKED;
+    if (isHeld || (isCut && WayLength(landing, goal) > WayLength(landed, goal) - reach * MIN_SHARE_GAINED))
         return {from, BestStride(landed, goal, reach, {ahead, corner}), false};
     return {from, ahead, !_route.IsOnMesh()};
 }
