@@ -73,7 +73,6 @@ void ErrandRunner::Start(Errand errand)
     _isWaiting = false;
     _waited = 0;
     _watchedPhase.reset();
-    _plan.reset();
 }
 
 void ErrandRunner::Drop()

@@ -93,7 +93,8 @@ private:
     /// How far one frame of walking takes him.
     float _step = 0;
 
-    /// The second of two strides into the zone: where the first is to end, and the heading from there.
+    /// The second of two strides into the zone: where the first is to end, and the heading from there. It is kept
+    /// when a window or a tap in between has him take the errand up anew, and taken only if it still ends in the zone.
     struct Plan
     {
         Vec3 Landing;
