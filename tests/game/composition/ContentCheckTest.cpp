@@ -137,6 +137,14 @@ const Mistake MISTAKES[] = {
     {"templates/level/garage.json", R"("Bin", "template": "stations/bin", "position": [-5.15, 0, 2.8])",
      R"("Bin", "template": "stations/bin", "position": [-4.5, 0, 3.7])",
      "Bin: the bin's zone lies within a body's width, 0\\.24, of .*Conveyor/(In|Out)", ContentRules::Ways},
+    // A briefcase that lands between the generators and the conveyor opens its window in the middle of a run.
+    {"templates/level/garage.json", R"("Case": { "position": [0.1, 0, -0.65] })",
+     R"("Case": { "position": [-0.62, 0, 0.75] })",
+     "GarageRoom/Register: the briefcase's spot lies on the way from .*Res1/Zone to .*Conveyor/In", ContentRules::Ways},
+    // The hiring point on the way down from the donut machine to the cars.
+    {"templates/level/garage.json", R"("Hiring", "template": "stations/hiring_point", "position": [-4, 0, 2.79])",
+     R"("Hiring", "template": "stations/hiring_point", "position": [-0.65, 0, 4.6])",
+     "GarageRoom/Hiring: the hiring point lies on the way from .*Res1/Zone to .*Car1/BuyZone", ContentRules::Ways},
     // Drawn solid, and nothing stops the officer at the poster beside the hiring zone.
     {"templates/stations/hiring_point.json", R"("BoxCollider": { "center": [0.44, 0.2, 0.15])",
      R"("BoxCollider": { "enabled": false, "center": [0.44, 0.2, 0.15])",
