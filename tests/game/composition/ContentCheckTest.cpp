@@ -142,7 +142,7 @@ const Mistake MISTAKES[] = {
      R"("Case": { "position": [-0.62, 0, 0.75] })",
      "GarageRoom/Register: the briefcase's spot lies on the way from .*Res1/Zone to .*Conveyor/In", ContentRules::Ways},
     // The hiring point on the way down from the donut machine to the cars.
-    {"templates/level/garage.json", R"("Hiring", "template": "stations/hiring_point", "position": [-4, 0, 2.79])",
+    {"templates/level/garage.json", R"("Hiring", "template": "stations/hiring_point", "position": [-4, 0, 2.82])",
      R"("Hiring", "template": "stations/hiring_point", "position": [-0.65, 0, 4.6])",
      "GarageRoom/Hiring: the hiring point lies on the way from .*Res1/Zone to .*Car1/BuyZone", ContentRules::Ways},
     // Drawn solid, and nothing stops the officer at the poster beside the hiring zone.
