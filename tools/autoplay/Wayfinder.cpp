@@ -181,13 +181,14 @@ Wayfinder::Leg Wayfinder::NextLeg(Vec3 goal, Vec3 drift, float stride)
     _route.Advance(stride);
 
     // A stride longer than the way to the next corner cuts it, and what stands at the corner may stop him dead or turn
-    // him along it, away from his way. Then he foresees where each heading would take him, and takes the one that
-    // leaves him the shortest way on.
+    // him along it, away from his way. Then he foresees where each heading would take him from where he stands, not
+    // from the way's nearest point, which may lie round the corner that holds him, and takes the one that leaves him
+    // the shortest way on.
     const Vec3 ahead = _route.Position();
     const float reach = glm::distance(OnFloor(from), OnFloor(ahead));
     const bool isCut = glm::distance(OnFloor(from), OnFloor(corner)) < reach - ELBOW_ROOM;
-    if (isCut && WayLength(Landing(from, ahead), goal) > WayLength(from, goal) - reach * MIN_SHARE_GAINED)
-        return {from, BestStride(from, goal, reach, {ahead, corner}), false};
+    if (isCut && WayLength(Landing(landed, ahead), goal) > WayLength(landed, goal) - reach * MIN_SHARE_GAINED)
+        return {from, BestStride(landed, goal, reach, {ahead, corner}), false};
     return {from, ahead, !_route.IsOnMesh()};
 }
 
