@@ -138,7 +138,7 @@ const Mistake MISTAKES[] = {
      R"("Bin", "template": "stations/bin", "position": [-4.5, 0, 3.7])",
      "Bin: the bin's zone lies within a body's width, 0\\.24, of .*Conveyor/(In|Out)", ContentRules::Ways},
     // A briefcase that lands between the generators and the conveyor opens its window in the middle of a run.
-    {"templates/level/garage.json", R"("Case": { "position": [0.1, 0, -0.65] })",
+    {"templates/level/garage.json", R"("Case": { "position": [-0.15, 0, -0.4] })",
      R"("Case": { "position": [-0.62, 0, 0.75] })",
      "GarageRoom/Register: the briefcase's spot lies on the way from .*Res1/Zone to .*Conveyor/In", ContentRules::Ways},
     // The hiring point on the way down from the donut machine to the cars.
