@@ -77,7 +77,7 @@ PocketRule::PocketRule(std::vector<Solid> solids) : _solids(std::move(solids))
     std::vector<const Solid*> byLeft;
     for (const Solid& solid : _solids)
     {
-        // A solid with an open side closes round whoever stands in it; the parts of one thing are one solid.
+        // A solid with an open side closes round whoever stands in it.
         if (!solid.Body->MayHaveOpenSide())
             byLeft.push_back(&solid);
     }
@@ -89,6 +89,7 @@ PocketRule::PocketRule(std::vector<Solid> solids) : _solids(std::move(solids))
         for (auto second = std::next(first);
              second != byLeft.end() && (*second)->Outline.Footprint().Min.x < near.Max().x + 2 * BODY_RADIUS; ++second)
         {
+            // The parts of one thing are one solid.
             const Rect other = (*second)->Outline.Footprint();
             if (&(*first)->Body->Object() == &(*second)->Body->Object() ||
                 other.Min.y >= near.Max().y + 2 * BODY_RADIUS || near.Min.y >= other.Max().y + 2 * BODY_RADIUS)
