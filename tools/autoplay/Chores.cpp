@@ -271,14 +271,15 @@ void Chores::ListRewards()
     {
         if (safe->CurrentReward() >= safe->RewardCount())
         {
-            // He stays a moment, for the money that jumps out.
+            // A full safe pays out as he steps in, through its window, before he stands still: it is done once the
+            // safe has been emptied, not by what comes after.
             _errands.push_back({.Name = "empty the safe",
                                 .Subject = &safe->Object(),
                                 .Zone = &safe->ClaimZone().Object(),
                                 .Urgency = 8,
                                 .NeedsEntering = true,
                                 .Rest = 10,
-                                .IsOver = [] { return false; }});
+                                .IsOver = [safe] { return safe->CurrentReward() < safe->RewardCount(); }});
         }
     }
 }

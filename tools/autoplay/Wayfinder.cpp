@@ -197,8 +197,9 @@ Wayfinder::Leg Wayfinder::NextLeg(Vec3 goal, Vec3 drift, float stride)
     _route.Advance(stride);
 
     // A stride longer than the way to the next corner cuts it, and what stands at the corner may stop him dead or turn
-    // him along it, away from his way. Then he foresees where each heading would take him, and takes the one that
-    // leaves him the shortest way on.
+    // him along it, away from his way. Then he foresees where each heading would take him from where he stands, not
+    // from the way's nearest point, which may lie round the corner that holds him, and takes the one that leaves him
+    // the shortest way on.
     const Vec3 ahead = _route.Position();
     const float reach = glm::distance(OnFloor(from), OnFloor(ahead));
     const bool isCut = glm::distance(OnFloor(from), OnFloor(corner)) < reach - ELBOW_ROOM;

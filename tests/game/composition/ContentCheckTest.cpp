@@ -126,7 +126,7 @@ const Mistake MISTAKES[] = {
      R"("Car2", "template": "stations/car_point", "position": [-2, 0, 1.85])",
      "Car2: the buy zone lies on the way from .*Conveyor/Out to .*Car1/BuyZone", ContentRules::Ways},
     // The bin up the west wall: going back from it for what he wanted, he walks over the visitors' area for sale.
-    {"templates/level/garage.json", R"("Bin", "template": "stations/bin", "position": [-5.15, 0, 2.8])",
+    {"templates/level/garage.json", R"("Bin", "template": "stations/bin", "position": [-5.22, 0, 2.8])",
      R"("Bin", "template": "stations/bin", "position": [-5.15, 0, 4.9])",
      "Visitors: the buy zone lies on the way from .*Bin/Zone to .*Res2/Zone", ContentRules::Ways},
     // A generator beside the next: bringing a counter what the first makes, he takes the second's too.
@@ -134,9 +134,17 @@ const Mistake MISTAKES[] = {
      R"("Res7", "template": "stations/generators/res7", "position": [-3.8, 0, 7.9])",
      "Res7: the generator's zone lies on the way from .*Res6/Zone to .*Counter3/BuyZone", ContentRules::Ways},
     // The bin between the conveyor's two zones: standing in either, he would empty his hands.
-    {"templates/level/garage.json", R"("Bin", "template": "stations/bin", "position": [-5.15, 0, 2.8])",
+    {"templates/level/garage.json", R"("Bin", "template": "stations/bin", "position": [-5.22, 0, 2.8])",
      R"("Bin", "template": "stations/bin", "position": [-4.5, 0, 3.7])",
      "Bin: the bin's zone lies within a body's width, 0\\.24, of .*Conveyor/(In|Out)", ContentRules::Ways},
+    // A briefcase that lands between the generators and the conveyor opens its window in the middle of a run.
+    {"templates/level/garage.json", R"("Case": { "position": [-0.15, 0, -0.4] })",
+     R"("Case": { "position": [-0.62, 0, 0.75] })",
+     "GarageRoom/Register: the briefcase's spot lies on the way from .*Res1/Zone to .*Conveyor/In", ContentRules::Ways},
+    // The hiring point on the way down from the donut machine to the cars.
+    {"templates/level/garage.json", R"("Hiring", "template": "stations/hiring_point", "position": [-4, 0, 2.82])",
+     R"("Hiring", "template": "stations/hiring_point", "position": [-0.65, 0, 4.6])",
+     "GarageRoom/Hiring: the hiring point lies on the way from .*Res1/Zone to .*Car1/BuyZone", ContentRules::Ways},
     // Drawn solid, and nothing stops the officer at the poster beside the hiring zone.
     {"templates/stations/hiring_point.json", R"("BoxCollider": { "center": [0.44, 0.2, 0.15])",
      R"("BoxCollider": { "enabled": false, "center": [0.44, 0.2, 0.15])",
@@ -150,6 +158,12 @@ const Mistake MISTAKES[] = {
     {"templates/level/scenery/room1.json", R"("position": [2.2, 0, 4.3])", R"("position": [2.35, 0, 4.3])",
      "a gap of 0\\.1[78] to .* at \\(1\\.7[0-9], 4\\.[0-9]+\\) looks open and stops the officer.*, before anything is "
      "bought",
+     ContentRules::Solids},
+    // A plant 0.08 from the end of the visitors' sofa: he walks in between them and is held there.
+    {"templates/level/scenery/visitors.json", R"("furniture/plant", "position": [-0.18, 0, 9.94])",
+     R"("furniture/plant", "position": [-0.18, 0, 10])",
+     "the officer is held at \\(-0\\.[0-9]+, 9\\.[89][0-9]\\) between it and .*, before a gap of 0\\.08 that looks "
+     "open.*, once Level1/Areas/Visitors is bought",
      ContentRules::Solids},
     // Behind the garage's roof the strip beside the conveyor is judged as it stands once the room is bought.
     {"templates/level/garage.json", R"("position": [-4.53, 0, 4.5])", R"("position": [-4.2, 0, 4.5])",

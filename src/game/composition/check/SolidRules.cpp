@@ -1,4 +1,5 @@
 #include "game/composition/check/CheckedLevel.h"
+#include "game/composition/check/PocketRules.h"
 
 #include "engine/graphics/DrawnShapes.h"
 #include "engine/graphics/MeshRenderer.h"
@@ -259,6 +260,13 @@ public:
     {
         const glm::ivec2 cell = CellAt(point);
         return Inside(cell) ? _reach[IndexOf(cell)] : INFINITY;
+    }
+
+    /// Whether the centre of his body gets to the point.
+    bool Reaches(Vec2 point) const
+    {
+        const glm::ivec2 cell = CellAt(point);
+        return Inside(cell) && _centres[IndexOf(cell)] == REACHED;
     }
 
     /// Whether his body comes over any point of the area.
@@ -643,11 +651,24 @@ void CheckGaps(const StagedLevel& level)
     }
 }
 
+void CheckPockets(const StagedLevel& level, const PocketRule& pockets)
+{
+    pockets.Check({.Shows = [&](const Collider& solid) { return level.Shows(solid); },
+                   .Reaches = [&](Vec2 point) { return level.Plan().Reaches(point); },
+                   .Square = STEP,
+                   .Draws = [&](Vec2 point) { return level.Drawing().Reaches(point, 0); },
+                   .Fail = [&](const Component& place, const std::string& problem) { level.Fail(place, problem); }});
+}
+
 } // namespace
 
 void CheckSolids(const CheckedLevel& level)
 {
     StillLevel still(level);
+    std::vector<PocketRule::Solid> solids;
+    for (const Solid& solid : still.Solids)
+        solids.push_back({solid.Body, solid.Outline});
+    const PocketRule pockets(std::move(solids));
     std::set<const Collider*> checked;
     for (const Stage& stage : StagesOf(level))
     {
@@ -655,6 +676,7 @@ void CheckSolids(const CheckedLevel& level)
         CheckDrawnColliders(staged, checked);
         CheckSolidDrawing(staged);
         CheckGaps(staged);
+        CheckPockets(staged, pockets);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "game/core/LevelView.h"
 #include "game/progression/SWATMissionsSystem.h"
 #include "game/stations/areas/NewAreaPoint.h"
+#include "game/stations/areas/UpgradePolicePointView.h"
 #include "game/stations/base/InteractiveView.h"
 #include "game/stations/base/PayingPoint.h"
 #include "game/stations/cells/BasePrisonCell.h"
@@ -49,6 +50,9 @@ constexpr float BRUSH_TOLL = 3;
 
 /// Spacing of the points at which a way is tried.
 constexpr float SAMPLE = 0.02f;
+
+/// How far from its spot a briefcase of money opens its window: the radius of its trigger.
+constexpr float CASE_RADIUS = 0.12f;
 
 /// One end of a way: the zone in which the officer does his part at a station.
 struct End
@@ -433,13 +437,28 @@ struct Trap
 
     /// It takes money, and only until its station is bought.
     bool IsForSale = false;
+
+    /// It opens a window, and is no part of any station's work: it lies on none of their ways, its own station's either.
+    bool IsAside = false;
 };
 
-/// The zones of what is for sale, on which the officer pays; those of the generators, which fill his hands; and those
-/// of the bins, which empty them.
+/// The zones of what is for sale, on which the officer pays; those of the generators, which fill his hands; those of
+/// the bins, which empty them; and the hiring points and the spots where a register's briefcase lands, which open a
+/// window.
 std::vector<Trap> Traps(const CheckedLevel& level)
 {
     std::vector<Trap> traps;
+    for (const UpgradePolicePointView* hiring : level.All<UpgradePolicePointView>())
+    {
+        if (const Collider* trigger = TriggerOf(hiring->Object()))
+            traps.push_back({hiring, trigger->WorldShape(), "hiring point", false, true});
+    }
+    for (const CashRegisterPoint* desk : level.All<CashRegisterPoint>())
+    {
+        const Vec3 spot = desk->RewardCasePoint().Position();
+        traps.push_back({desk, Shape{.Center = spot, .HalfSize = Vec3(0), .Radius = CASE_RADIUS}, "briefcase's spot",
+                         false, true});
+    }
     for (const PayingPoint* station : level.All<PayingPoint>())
     {
         if (station->PointId <= 0)
@@ -464,6 +483,8 @@ std::vector<Trap> Traps(const CheckedLevel& level)
 /// before he can walk this way.
 bool IsHarmless(const Areas& areas, const Trap& trap, const End& end)
 {
+    if (trap.IsAside)
+        return false;
     if (trap.Station == end.Station || IsWithin(*end.Zone, trap.Station->Object()))
         return true;
     return trap.IsForSale && (areas.Of(*end.Zone) == trap.Station || end.Station->RoomExpandPoint() == trap.Station);
@@ -502,7 +523,7 @@ void CheckTrapsApart(const CheckedLevel& level, const Areas& areas, std::span<co
         const NewAreaPoint* area = areas.Of(station->Object());
         for (const Trap& trap : traps)
         {
-            if (trap.IsForSale || trap.Station == station || IsWithin(station->Object(), trap.Station->Object()) ||
+            if (trap.IsForSale || trap.IsAside || trap.Station == station || IsWithin(station->Object(), trap.Station->Object()) ||
                 IsWithin(trap.Station->Object(), station->Object()) || areas.Of(trap.Station->Object()) != area)
                 continue;
             if (Apart(trap.Outline, trigger->WorldShape()) < 2 * BODY_RADIUS)
