@@ -438,7 +438,8 @@ struct Trap
     /// It takes money, and only until its station is bought.
     bool IsForSale = false;
 
-    /// It opens a window, and is no part of any station's work: it lies on none of their ways, its own station's either.
+    /// It opens a window, and is no part of any station's work: it lies on none of their ways, its own station's
+    /// either.
     bool IsAside = false;
 };
 
@@ -456,8 +457,8 @@ std::vector<Trap> Traps(const CheckedLevel& level)
     for (const CashRegisterPoint* desk : level.All<CashRegisterPoint>())
     {
         const Vec3 spot = desk->RewardCasePoint().Position();
-        traps.push_back({desk, Shape{.Center = spot, .HalfSize = Vec3(0), .Radius = CASE_RADIUS}, "briefcase's spot",
-                         false, true});
+        traps.push_back(
+            {desk, Shape{.Center = spot, .HalfSize = Vec3(0), .Radius = CASE_RADIUS}, "briefcase's spot", false, true});
     }
     for (const PayingPoint* station : level.All<PayingPoint>())
     {
@@ -523,7 +524,8 @@ void CheckTrapsApart(const CheckedLevel& level, const Areas& areas, std::span<co
         const NewAreaPoint* area = areas.Of(station->Object());
         for (const Trap& trap : traps)
         {
-            if (trap.IsForSale || trap.IsAside || trap.Station == station || IsWithin(station->Object(), trap.Station->Object()) ||
+            if (trap.IsForSale || trap.IsAside || trap.Station == station ||
+                IsWithin(station->Object(), trap.Station->Object()) ||
                 IsWithin(trap.Station->Object(), station->Object()) || areas.Of(trap.Station->Object()) != area)
                 continue;
             if (Apart(trap.Outline, trigger->WorldShape()) < 2 * BODY_RADIUS)
