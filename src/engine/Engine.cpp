@@ -60,6 +60,8 @@ void Engine::Step(float seconds)
     _tweener->Advance(TweenClock::Unscaled, _clock.UnscaledDeltaTime());
     _animations->Advance(deltaTime);
     _graphics->AdvanceCameras(deltaTime);
+    if (const Camera* camera = _graphics->MainCamera())
+        _physics->SeeFrom(camera->Object().Position());
 
     _ui->UpdateLayout();
     _scene->EndFrame(deltaTime);

@@ -46,6 +46,16 @@ Hold DeepestHold(const ColliderGrid& colliders, const LayerPairs& layers, const 
 
 } // namespace
 
+void Physics::SeeFrom(Vec3 eye)
+{
+    constexpr float EYE_STEP = 0.1f;
+    if (_eye && glm::distance(*_eye, eye) < EYE_STEP)
+        return;
+    _eye = eye;
+    for (FigureCollider* figure : _figures)
+        figure->Refit();
+}
+
 void Physics::Advance(float seconds)
 {
     const float steps = std::ceil(seconds / MAX_STEP);
@@ -133,7 +143,7 @@ float Physics::DepthInOpenSided(const Standing& who) const
 
 void RegisterPhysicsComponents(ComponentTypes& types)
 {
-    types.Add<BoxCollider, CapsuleCollider, PhysicsLayers, RigidBody, SphereCollider>();
+    types.Add<BoxCollider, CapsuleCollider, FigureCollider, PhysicsLayers, RigidBody, SphereCollider>();
 }
 
 } // namespace cellblock
