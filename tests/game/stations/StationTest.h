@@ -1,5 +1,10 @@
 #pragma once
 
+#include "engine/Engine.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/FollowCamera.h"
+#include "engine/graphics/GraphicsWorld.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/SceneObject.h"
 #include "game/core/AppEventProvider.h"
 #include "game/core/GameFlags.h"
@@ -41,15 +46,27 @@ protected:
         Station(PointType::NewArea, placeId).CompleteBuy(true);
     }
 
+    /// Puts him at a place, with the eye over him at once, as it is when he walks there: his figure reaches as far
+    /// over the floor as the eye sees it.
+    void PutAt(Vec3 place)
+    {
+        Get<PlayerView>().SetPosition(place);
+        Engine& engine = _game->GetEngine();
+        for (FollowCamera* camera : engine.Graphics().FollowCameras)
+            camera->Snap();
+        if (const Camera* eye = engine.Graphics().MainCamera())
+            engine.GetPhysics().SeeFrom(eye->Object().Position());
+    }
+
     void StandAt(const SceneObject& place, float seconds)
     {
-        Get<PlayerView>().SetPosition(OnFloor(place.Position()));
+        PutAt(OnFloor(place.Position()));
         Run(seconds);
     }
 
     void StepAside()
     {
-        Get<PlayerView>().SetPosition({6, 0, 3});
+        PutAt({6, 0, 3});
         Run(0.2f);
     }
 
