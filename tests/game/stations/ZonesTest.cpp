@@ -87,7 +87,7 @@ const ZoneKind KINDS[] = {
     {"a single cell's entry", PointType::CellType1, 2, "Entry", "Entry/Mark", false, true},
     {"the holding cell's entry", PointType::CellType2, 1, "Entry", "Entry/Mark"},
     {"the judge's dock", PointType::JudgePoint, 0, "Dock", "Dock/Mark"},
-    {"the VIP's carpet", PointType::VIPPrisoner, 0, "Zone", "Zone/Carpet"},
+    {"the VIP's carpet", PointType::VIPPrisoner, 0, "Zone", "Zone/Look"},
 };
 
 /// The outline of what is drawn: its widest part.
