@@ -110,12 +110,15 @@ void CapsuleCollider::Describe(Fields& fields)
 
 Shape SeenFigure(Vec2 feet, float radius, float height, const std::optional<Vec3>& eye)
 {
-    // Its top, seen from above it, lies on the floor where the line of sight through it comes down.
+    // Its top, seen from above it, lies on the floor where the line of sight through it comes down, and is seen
+    // larger for being nearer the eye: the outline takes the width of its top.
     Vec2 reach{0};
     if (eye && eye->y > height)
     {
         const Vec3 top = FromPlan(feet) + UP * height;
-        reach = ToPlan(*eye + (top - *eye) * (eye->y / (eye->y - height))) - feet;
+        const float nearer = eye->y / (eye->y - height);
+        reach = ToPlan(*eye + (top - *eye) * nearer) - feet;
+        radius *= nearer;
     }
     const float length = glm::length(reach);
     const Vec2 along = length > 1e-6f ? reach / length : Vec2(0, 1);

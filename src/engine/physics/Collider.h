@@ -104,7 +104,7 @@ private:
 
 /// The ground that a standing figure covers in the picture: the floor under its feet, drawn out to where its top is
 /// seen against the floor beyond, as the eye of the scene (when there is one) looks at it. The figure is upright and
-/// round, with its feet on the floor round `feet`.
+/// round, with its feet on the floor round `feet`, and at its widest `radius` across.
 Shape SeenFigure(Vec2 feet, float radius, float height, const std::optional<Vec3>& eye);
 
 /// A trigger as large as the figure of its object is drawn, seen from the eye of the scene: it notices what a person

@@ -170,8 +170,9 @@ TEST_F(PhysicsTest, AFigureReachesAsFarAsItIsSeenAndMeetsOnlyTriggers)
 {
     // Seen from behind and above, a figure's top is seen against the floor beyond its feet.
     const Shape seen = SeenFigure({0, 0}, 0.1f, 0.5f, Vec3(0, 4, -2));
-    EXPECT_NEAR(seen.Footprint().Max().y, 0.5f * 2 / 3.5f + 0.1f, 1e-4f);
-    EXPECT_NEAR(seen.Footprint().Min.y, -0.1f, 1e-4f);
+    // Its top, nearer the eye, is seen larger.
+    EXPECT_NEAR(seen.Footprint().Max().y, (0.5f * 2 + 0.1f * 4) / 3.5f, 1e-4f);
+    EXPECT_NEAR(seen.Footprint().Min.y, -0.1f * 4 / 3.5f, 1e-4f);
     EXPECT_NEAR(SeenFigure({0, 0}, 0.1f, 0.5f, std::nullopt).Footprint().Max().y, 0.1f, 1e-4f);
 
     SceneObject& figure = Spawn(R"({"name": "figure", "layer": 8, "position": [5, 0, 0],

@@ -20,8 +20,8 @@ namespace cellblock
 namespace
 {
 
-/// The officer's figure as drawn: as wide as his body, and as tall as he is with his cap.
-constexpr float FIGURE_RADIUS = 0.12f;
+/// The officer's figure as drawn: as wide as his cap, and as tall as he is with it.
+constexpr float FIGURE_RADIUS = 0.13f;
 constexpr float FIGURE_HEIGHT = 0.51f;
 
 /// A seated prisoner as drawn: a person, whose knees reach so far ahead of the middle of his seat.
@@ -257,16 +257,21 @@ protected:
                     (!isWanted || isWanted(*seat)))
                     found = unit;
             }
-            // Nobody else is on his way to a seat there, to push past him.
-            return found != nullptr && std::ranges::none_of(Get<UnitFactory>().GetAllUnit(), [&](const AIUnit* unit) {
-                       const SeatView* seat = unit->CurrentSeat();
-                       return seat && IsUnder(seat->Object(), seats.Object()) &&
-                              glm::distance(ToPlan(unit->Object().Position()), ToPlan(seat->Pos().Position())) > 0.01f;
-                   });
+            return found != nullptr && IsSettled(seats);
         };
         if (!RunUntil(find, 60))
             throw std::runtime_error("nobody sat down there");
         return *found;
+    }
+
+    /// Whether nobody is on his way to a seat there, to push past those who sit.
+    bool IsSettled(const BasePointView& seats)
+    {
+        return std::ranges::none_of(Get<UnitFactory>().GetAllUnit(), [&](const AIUnit* unit) {
+            const SeatView* seat = unit->CurrentSeat();
+            return seat && IsUnder(seat->Object(), seats.Object()) &&
+                   glm::distance(ToPlan(unit->Object().Position()), ToPlan(seat->Pos().Position())) > 0.01f;
+        });
     }
 
     static bool IsUnder(const SceneObject& object, const SceneObject& ancestor)
@@ -367,6 +372,7 @@ TEST_F(SeatsTest, ASeatedPrisonerIsTakenWhereTheFiguresTouchAtEverySeatStraightO
                                  ahead.x * std::sin(angle) + ahead.y * std::cos(angle)};
             EXPECT_FALSE(TakesFrom(seated, PlaceBy(seat, direction, OFF))) << "taken before the figures touch";
             LetAllGo();
+            RunUntil([&] { return IsSettled(seats); }, 10);
 
             // As soon as they touch, or where the bench stops him on his way to touching him.
             const Vec2 touching = PlaceBy(seat, direction, -OVER);
