@@ -2,6 +2,7 @@
 
 #include "engine/animation/AnimationWorld.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/FollowCamera.h"
 #include "engine/graphics/GraphicsWorld.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/Physics.h"
@@ -60,8 +61,15 @@ void Engine::Step(float seconds)
     _tweener->Advance(TweenClock::Unscaled, _clock.UnscaledDeltaTime());
     _animations->Advance(deltaTime);
     _graphics->AdvanceCameras(deltaTime);
-    if (const Camera* camera = _graphics->MainCamera())
-        _physics->SeeFrom(camera->Object().Position());
+    // Figures are seen from where the camera frames what it follows; a scripted look elsewhere does not stretch them.
+    for (const FollowCamera* camera : _graphics->FollowCameras)
+    {
+        if (camera->Follow)
+        {
+            _physics->SeeFrom(camera->Follow->Position() + camera->Offset);
+            break;
+        }
+    }
 
     _ui->UpdateLayout();
     _scene->EndFrame(deltaTime);

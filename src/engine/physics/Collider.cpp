@@ -111,7 +111,8 @@ void CapsuleCollider::Describe(Fields& fields)
 Shape SeenFigure(Vec2 feet, float radius, float height, const std::optional<Vec3>& eye)
 {
     // Its top, seen from above it, lies on the floor where the line of sight through it comes down, and is seen
-    // larger for being nearer the eye: the outline takes the width of its top.
+    // larger for being nearer the eye: the outline takes the width of its top. A figure's outline in the picture is
+    // about as square as a box: shoulders and cap, knees and shoes.
     Vec2 reach{0};
     if (eye && eye->y > height)
     {
@@ -123,8 +124,7 @@ Shape SeenFigure(Vec2 feet, float radius, float height, const std::optional<Vec3
     const float length = glm::length(reach);
     const Vec2 along = length > 1e-6f ? reach / length : Vec2(0, 1);
     return {.Center = FromPlan(feet + reach / 2.0f) + UP * (height / 2),
-            .HalfSize = {0, std::max(height / 2 - radius, 0.0f), length / 2},
-            .Radius = radius,
+            .HalfSize = {radius, height / 2, length / 2 + radius},
             .Right = {along.y, -along.x}};
 }
 

@@ -103,8 +103,8 @@ private:
 };
 
 /// The ground that a standing figure covers in the picture: the floor under its feet, drawn out to where its top is
-/// seen against the floor beyond, as the eye of the scene (when there is one) looks at it. The figure is upright and
-/// round, with its feet on the floor round `feet`, and at its widest `radius` across.
+/// seen against the floor beyond, as the eye of the scene (when there is one) looks at it, as a box as wide as the
+/// figure. The figure is upright, with its feet on the floor round `feet`, and at its widest `radius` from its middle.
 Shape SeenFigure(Vec2 feet, float radius, float height, const std::optional<Vec3>& eye);
 
 /// A trigger as large as the figure of its object is drawn, seen from the eye of the scene: it notices what a person

@@ -173,6 +173,7 @@ TEST_F(PhysicsTest, AFigureReachesAsFarAsItIsSeenAndMeetsOnlyTriggers)
     // Its top, nearer the eye, is seen larger.
     EXPECT_NEAR(seen.Footprint().Max().y, (0.5f * 2 + 0.1f * 4) / 3.5f, 1e-4f);
     EXPECT_NEAR(seen.Footprint().Min.y, -0.1f * 4 / 3.5f, 1e-4f);
+    EXPECT_NEAR(seen.Footprint().Max().x, 0.1f * 4 / 3.5f, 1e-4f);
     EXPECT_NEAR(SeenFigure({0, 0}, 0.1f, 0.5f, std::nullopt).Footprint().Max().y, 0.1f, 1e-4f);
 
     SceneObject& figure = Spawn(R"({"name": "figure", "layer": 8, "position": [5, 0, 0],

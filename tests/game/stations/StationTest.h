@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/Engine.h"
-#include "engine/graphics/Camera.h"
 #include "engine/graphics/FollowCamera.h"
 #include "engine/graphics/GraphicsWorld.h"
 #include "engine/physics/Physics.h"
@@ -51,11 +50,12 @@ protected:
     void PutAt(Vec3 place)
     {
         Get<PlayerView>().SetPosition(place);
-        Engine& engine = _game->GetEngine();
-        for (FollowCamera* camera : engine.Graphics().FollowCameras)
+        for (FollowCamera* camera : _game->GetEngine().Graphics().FollowCameras)
+        {
             camera->Snap();
-        if (const Camera* eye = engine.Graphics().MainCamera())
-            engine.GetPhysics().SeeFrom(eye->Object().Position());
+            if (camera->Follow)
+                _game->GetEngine().GetPhysics().SeeFrom(camera->Follow->Position() + camera->Offset);
+        }
     }
 
     void StandAt(const SceneObject& place, float seconds)

@@ -39,17 +39,26 @@ constexpr float KNEE = 0.2f;
 /// How far one figure, seen on the floor, is from a shape: below zero over it.
 float GapBetween(const Shape& figure, const Shape& shape)
 {
-    // A figure's outline is its axis, drawn out from its feet to where its top is seen, with its width round it.
-    const Vec2 along{-figure.Right.y, figure.Right.x};
+    if (figure.ClearanceOf(ToPlan(shape.Center)).Distance < 0)
+        return -1;
+
+    // From the shape to the nearest point of the figure's outline, a box.
+    const Vec2 across = figure.Right * figure.HalfSize.x;
+    const Vec2 along = Vec2(-figure.Right.y, figure.Right.x) * figure.HalfSize.z;
     const Vec2 middle = ToPlan(figure.Center);
+    const Vec2 corners[] = {middle - across - along, middle + across - along, middle + across + along,
+                            middle - across + along};
     float gap = INFINITY;
     constexpr int SAMPLES = 64;
-    for (int i = 0; i <= SAMPLES; ++i)
+    for (int side = 0; side < 4; ++side)
     {
-        const float share = static_cast<float>(i) / SAMPLES * 2 - 1;
-        gap = std::min(gap, shape.ClearanceOf(middle + along * (figure.HalfSize.z * share)).Distance);
+        for (int i = 0; i <= SAMPLES; ++i)
+        {
+            const Vec2 point = glm::mix(corners[side], corners[(side + 1) % 4], static_cast<float>(i) / SAMPLES);
+            gap = std::min(gap, shape.ClearanceOf(point).Distance);
+        }
     }
-    return gap - figure.Radius;
+    return gap;
 }
 
 struct ZoneKind
@@ -130,7 +139,7 @@ protected:
             OpenArea(area);
         Soft().SetValue(100000);
         Run(1);
-        _eye = _game->GetEngine().Graphics().MainCamera()->Object().Position() - Get<PlayerView>().PlayerPosition();
+        _eye = _game->GetEngine().GetPhysics().Eye().value() - Get<PlayerView>().PlayerPosition();
     }
 
     BasePointView& StationOf(const ZoneKind& kind)
