@@ -48,6 +48,16 @@ void Engine::Step(float seconds)
     _input.BeginFrame();
     _ui->RoutePointer();
     _scene->StartComponents();
+
+    // Figures are seen from where the camera frames what it follows; a scripted look elsewhere does not stretch them.
+    for (const FollowCamera* camera : _graphics->FollowCameras)
+    {
+        if (camera->Follow)
+        {
+            _physics->SeeFrom(camera->Follow->Position() + camera->Offset);
+            break;
+        }
+    }
     _physics->Advance(deltaTime);
 
     if (!_clock.Suspended)
@@ -61,15 +71,6 @@ void Engine::Step(float seconds)
     _tweener->Advance(TweenClock::Unscaled, _clock.UnscaledDeltaTime());
     _animations->Advance(deltaTime);
     _graphics->AdvanceCameras(deltaTime);
-    // Figures are seen from where the camera frames what it follows; a scripted look elsewhere does not stretch them.
-    for (const FollowCamera* camera : _graphics->FollowCameras)
-    {
-        if (camera->Follow)
-        {
-            _physics->SeeFrom(camera->Follow->Position() + camera->Offset);
-            break;
-        }
-    }
 
     _ui->UpdateLayout();
     _scene->EndFrame(deltaTime);

@@ -48,10 +48,12 @@ Hold DeepestHold(const ColliderGrid& colliders, const LayerPairs& layers, const 
 
 void Physics::SeeFrom(Vec3 eye)
 {
+    // Figures that move take the eye as it is; those that stand still are fitted to it anew once it has gone a step.
     constexpr float EYE_STEP = 0.1f;
-    if (_eye && glm::distance(*_eye, eye) < EYE_STEP)
-        return;
     _eye = eye;
+    if (_fittedTo && glm::distance(*_fittedTo, eye) < EYE_STEP)
+        return;
+    _fittedTo = eye;
     for (FigureCollider* figure : _figures)
         figure->Refit();
 }

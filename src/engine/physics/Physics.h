@@ -45,8 +45,9 @@ public:
     void Add(FigureCollider& figure) { _figures.push_back(&figure); }
     void Remove(FigureCollider& figure) { std::erase(_figures, &figure); }
 
-    /// Where the scene is seen from, which decides how far over the floor figures are seen to reach. Figures follow a
-    /// move of the eye once it has gone a step, which changes their reach by about a hundredth.
+    /// Where the scene is seen from, which decides how far over the floor figures are seen to reach. A figure that
+    /// moves takes the eye as it is; one that stands still follows a move of the eye once it has gone a step, which
+    /// changes its reach by about a hundredth.
     void SeeFrom(Vec3 eye);
     const std::optional<Vec3>& Eye() const { return _eye; }
 
@@ -71,6 +72,7 @@ private:
     std::vector<RigidBody*> _bodies;
     std::vector<FigureCollider*> _figures;
     std::optional<Vec3> _eye;
+    std::optional<Vec3> _fittedTo;
 };
 
 void RegisterPhysicsComponents(ComponentTypes& types);

@@ -226,6 +226,30 @@ TEST_F(ZonesTest, EveryKindOfZoneActsWhereverHisFigureIsSeenOverItsDrawingAndNow
     }
 }
 
+TEST_F(ZonesTest, TheFirstCellIsBoughtWhenHeWalksUpAndStopsWithHisFigureJustOverItsFrame)
+{
+    BasePointView& cell = Station(PointType::CellType1, 1);
+    const Shape frame = DrawingOf(*cell.Object().Find("BuyZone/Frame"));
+    Soft().SetValue(100);
+
+    // From below, as the tutorial sends him, until his cap is seen over the frame's near edge.
+    PutAt(StandingPlace(frame, {0, -1}, 0.5f, _eye));
+    Run(0.2f);
+    PlayerView& officer = Get<PlayerView>();
+    const auto isOver = [&] {
+        const Vec2 at = ToPlan(officer.PlayerPosition());
+        return GapBetween(SeenFigure(at, FIGURE_RADIUS, FIGURE_HEIGHT, FromPlan(at) + _eye), frame) < -0.01f;
+    };
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            officer.MoveUnit({0, 1});
+            return isOver();
+        },
+        3));
+    officer.MoveUnit({0, 0});
+    EXPECT_TRUE(RunUntil([&] { return cell.IsBought(); }, 5)) << "paid " << 100 - Soft().Value() << " and stopped";
+}
+
 struct SeatKind
 {
     const char* Name;
