@@ -71,7 +71,7 @@ float SqrDistanceBetween(const Shape& a, const Shape& b)
     {
         const auto& points = pass == 0 ? ca : cb;
         const auto& sides = pass == 0 ? cb : ca;
-        for (const Vec2 point : points)
+        for (const Vec2& point : points)
         {
             for (std::size_t i = 0; i < sides.size(); ++i)
             {

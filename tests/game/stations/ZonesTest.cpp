@@ -419,6 +419,132 @@ TEST_F(SeatsTest, ASeatedPrisonerIsTakenWhereTheFiguresTouchAtEverySeatStraightO
     }
 }
 
+/// The prison later in the game: every cell bought, so that the entries of those behind the benches are there too.
+class SeatsOfAFullPrisonTest : public SeatsTest
+{
+protected:
+    SeatsOfAFullPrisonTest()
+    {
+        for (PointType type : {PointType::CellType1, PointType::CellType2})
+        {
+            for (BasePointView* cell : Get<PointsFactory>().GetPointsViewTypeOf(type))
+                cell->CompleteBuy(true);
+        }
+        // Walking up at a slant, he may touch a neighbour first, and still has room for the one he came for.
+        Get<PlayerView>().ChangeParamValue(GameParamType::CriminalCapacity, 20);
+        Run(0.5f);
+    }
+
+    /// Walks him from a place towards the seated one, at a number of frames a second, until his figure touches the
+    /// seated one's or the bench stops him, and then lifts the finger; tells whether he leads him away soon after.
+    bool TakesWalkingUp(AIUnit& seated, Vec2 from, int framesPerSecond)
+    {
+        const SeatView& seat = *seated.CurrentSeat();
+        PlayerView& officer = Get<PlayerView>();
+        PutAt(from);
+        const float frame = 1.0f / static_cast<float>(framesPerSecond);
+        const auto step = [&](float seconds) {
+            for (long i = std::lround(seconds / frame); i > 0; --i)
+                _game->Step(frame);
+        };
+        step(0.3f);
+
+        const auto isTaken = [&] { return seated.State() == UnitState::Following; };
+        const Vec2 towards = glm::normalize(ToPlan(seat.Pos().Position()) - from);
+        Vec2 last = ToPlan(officer.PlayerPosition());
+        for (int frames = 0; frames < 3 * framesPerSecond && !isTaken(); ++frames)
+        {
+            const Vec2 at = ToPlan(officer.PlayerPosition());
+            const Shape figure = SeenFigure(at, FIGURE_RADIUS, FIGURE_HEIGHT, FromPlan(at) + _eye);
+            const bool isStopped = frames > 10 && glm::distance(at, last) < 1e-4f;
+            if (GapBetween(figure, SeatedFigure(seat, at)) < -0.01f || isStopped)
+                break;
+            last = at;
+            officer.MoveUnit(towards);
+            _game->Step(frame);
+        }
+        for (int frames = 0; frames < framesPerSecond / 2 && !isTaken(); ++frames)
+        {
+            officer.MoveUnit({0, 0});
+            _game->Step(frame);
+        }
+        return isTaken();
+    }
+};
+
+TEST_F(SeatsOfAFullPrisonTest, ASeatedPrisonerIsTakenWhenHeWalksUpAndStopsWithTheFiguresTouching)
+{
+    // Straight on and at slants from either side, at a phone's frames and at a fast screen's, from every seat.
+    const float SLANTS[] = {0, 40, -40};
+    const int RATES[] = {60, 144};
+    for (const SeatKind& kind : SEATS)
+    {
+        SCOPED_TRACE(kind.Name);
+        BasePointView& seats = Station(kind.Type, kind.Place);
+        std::map<const SeatView*, std::size_t> tried;
+        for (const SeatView* seat : seats.Object().GetComponentsInChildren<SeatView>())
+            tried[seat] = 0;
+        const std::size_t ways = std::size(SLANTS) * std::size(RATES);
+        const auto isDone = [&] {
+            return std::ranges::all_of(tried, [&](const auto& seat) { return seat.second == ways; });
+        };
+
+        for (int sittings = 0; !isDone() && sittings < 20 * static_cast<int>(tried.size()); ++sittings)
+        {
+            AIUnit& seated = SeatedAt(seats, [&](const SeatView& seat) { return tried.at(&seat) < ways; });
+            const SeatView& seat = *seated.CurrentSeat();
+            std::size_t& way = tried.at(&seat);
+            const float slant = SLANTS[way % std::size(SLANTS)];
+            const int rate = RATES[way / std::size(SLANTS)];
+            ++way;
+            SCOPED_TRACE(fmt::format("{} at {} degrees, {} frames a second", seat.Object().Path(), slant, rate));
+
+            const Vec2 ahead = glm::normalize(ToPlan(seat.Pos().Forward()));
+            const float angle = glm::radians(slant);
+            const Vec2 direction{ahead.x * std::cos(angle) - ahead.y * std::sin(angle),
+                                 ahead.x * std::sin(angle) + ahead.y * std::cos(angle)};
+            const Vec2 touching = PlaceBy(seat, direction, -OVER);
+            const Vec2 from = touching + direction * 0.4f;
+            if (!IsClear(from))
+                continue;
+            EXPECT_TRUE(TakesWalkingUp(seated, from, rate)) << "he stood against him and nothing happened";
+            LetAllGo();
+        }
+        EXPECT_TRUE(isDone()) << "some seats were never sat on";
+    }
+}
+
+TEST_F(SeatsOfAFullPrisonTest, OneWhoSitsInFrontOfACellIsTakenAfterHisFigureWasSeenOverItsEntry)
+{
+    // The first bench stands before the first cells: as he walks about the room, the figures of those who sit there are
+    // seen to reach over a cell's entry and off it again, and they are no prisoners of the cell for that.
+    BasePointView& seats = Station(PointType::PrisonerPoint, 1);
+    for (int sittings = 0; sittings < 3; ++sittings)
+    {
+        AIUnit& seated = SeatedAt(seats);
+        const SeatView& seat = *seated.CurrentSeat();
+        SCOPED_TRACE(seat.Object().Path());
+        const Vec2 middle = ToPlan(seat.Pos().Position());
+        constexpr float TOUR_STEP = 0.5f;
+        for (float x = -3; x <= 3; x += TOUR_STEP)
+        {
+            for (float z = -3; z <= 1; z += TOUR_STEP)
+            {
+                const Vec2 place = middle + Vec2(x, z);
+                if (IsClear(place) && glm::length(Vec2(x, z)) > 1)
+                {
+                    PutAt(place);
+                    Run(0.1f);
+                }
+            }
+        }
+        const Vec2 ahead = glm::normalize(ToPlan(seat.Pos().Forward()));
+        const Vec2 touching = PlaceBy(seat, ahead, -OVER);
+        EXPECT_TRUE(TakesWalkingUp(seated, touching + ahead * 0.4f, 60)) << "he stood against him and nothing happened";
+        LetAllGo();
+    }
+}
+
 TEST_F(SeatsTest, OneWhoSitsDownAgainstHimIsTaken)
 {
     for (const SeatKind& kind : SEATS)
