@@ -443,11 +443,8 @@ protected:
         PlayerView& officer = Get<PlayerView>();
         PutAt(from);
         const float frame = 1.0f / static_cast<float>(framesPerSecond);
-        const auto step = [&](float seconds) {
-            for (long i = std::lround(seconds / frame); i > 0; --i)
-                _game->Step(frame);
-        };
-        step(0.3f);
+        for (int frames = 0; frames < framesPerSecond / 3; ++frames)
+            _game->Step(frame);
 
         const auto isTaken = [&] { return seated.State() == UnitState::Following; };
         const Vec2 towards = glm::normalize(ToPlan(seat.Pos().Position()) - from);
@@ -485,6 +482,7 @@ TEST_F(SeatsOfAFullPrisonTest, ASeatedPrisonerIsTakenWhenHeWalksUpAndStopsWithTh
         for (const SeatView* seat : seats.Object().GetComponentsInChildren<SeatView>())
             tried[seat] = 0;
         const std::size_t ways = std::size(SLANTS) * std::size(RATES);
+        std::size_t walks = 0;
         const auto isDone = [&] {
             return std::ranges::all_of(tried, [&](const auto& seat) { return seat.second == ways; });
         };
@@ -507,10 +505,12 @@ TEST_F(SeatsOfAFullPrisonTest, ASeatedPrisonerIsTakenWhenHeWalksUpAndStopsWithTh
             const Vec2 from = touching + direction * 0.4f;
             if (!IsClear(from))
                 continue;
+            ++walks;
             EXPECT_TRUE(TakesWalkingUp(seated, from, rate)) << "he stood against him and nothing happened";
             LetAllGo();
         }
         EXPECT_TRUE(isDone()) << "some seats were never sat on";
+        EXPECT_GE(walks, 2 * tried.size()) << "solids keep him from walking up to most seats";
     }
 }
 
@@ -525,13 +525,14 @@ TEST_F(SeatsOfAFullPrisonTest, OneWhoSitsInFrontOfACellIsTakenAfterHisFigureWasS
         const SeatView& seat = *seated.CurrentSeat();
         SCOPED_TRACE(seat.Object().Path());
         const Vec2 middle = ToPlan(seat.Pos().Position());
-        constexpr float TOUR_STEP = 0.5f;
-        for (float x = -3; x <= 3; x += TOUR_STEP)
+        // Half-metre steps, in front of the bench and beside it, out of his reach.
+        for (int x = -6; x <= 6; ++x)
         {
-            for (float z = -3; z <= 1; z += TOUR_STEP)
+            for (int z = -6; z <= 2; ++z)
             {
-                const Vec2 place = middle + Vec2(x, z);
-                if (IsClear(place) && glm::length(Vec2(x, z)) > 1)
+                const Vec2 offset = Vec2(x, z) * 0.5f;
+                const Vec2 place = middle + offset;
+                if (IsClear(place) && glm::length(offset) > 1)
                 {
                     PutAt(place);
                     Run(0.1f);
