@@ -2,6 +2,7 @@
 
 #include "engine/animation/AnimationWorld.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/FollowCamera.h"
 #include "engine/graphics/GraphicsWorld.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/Physics.h"
@@ -52,6 +53,17 @@ void Engine::Step(float seconds)
         if (!isFirstStep)
             _input.EndFirstStep();
         _scene->StartComponents();
+
+        // Figures are seen from where the camera frames what it follows; a scripted look elsewhere does not stretch
+        // them.
+        for (const FollowCamera* camera : _graphics->FollowCameras)
+        {
+            if (camera->Follow)
+            {
+                _physics->SeeFrom(camera->Follow->Position() + camera->Offset);
+                break;
+            }
+        }
         _physics->Advance(deltaTime);
 
         if (isFirstStep)

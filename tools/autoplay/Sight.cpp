@@ -1,7 +1,9 @@
 #include "autoplay/Sight.h"
 
 #include "engine/Engine.h"
+#include "engine/graphics/Camera.h"
 #include "engine/graphics/DrawnShapes.h"
+#include "engine/graphics/GraphicsWorld.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/SkinnedMeshRenderer.h"
 #include "engine/navigation/WalkableGrid.h"
@@ -10,6 +12,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "game/stations/base/BasePointView.h"
 #include "game/stations/base/DoorView.h"
 #include "game/stations/items/CollectableItem.h"
 #include "game/ui_framework/GuideArrow.h"
@@ -28,6 +31,10 @@ namespace
 
 /// Drawn things lower than his knee are stepped over, as the content check assumes: a bench's seat is walked round.
 constexpr float STEP_HEIGHT = PlayerView::KNEE_HEIGHT;
+
+/// A person as he looks: about so wide and so tall.
+constexpr float PERSON_RADIUS = 0.12f;
+constexpr float PERSON_HEIGHT = 0.5f;
 
 /// Whether a drawn thing is no obstacle to one who knows what it is: people and what they hold, which make way; items,
 /// which are there to be picked up; the arrows that show him the way; and doors that open as he comes. None of them
@@ -144,22 +151,43 @@ std::vector<Shape> Sight::Colliders() const
 std::vector<Shape> Sight::Outline(const SceneObject& zone)
 {
     std::vector<Shape> outline;
-    if (_isSighted)
-    {
-        for (const MeshRenderer* renderer : zone.GetComponentsInChildren<MeshRenderer>())
-        {
-            if (IsSeen(*renderer) && !renderer->Object().GetComponentInParent<CollectableItem>())
-            {
-                const std::vector<Shape>& drawn = Look(*renderer).Drawn;
-                outline.insert(outline.end(), drawn.begin(), drawn.end());
-            }
-        }
-    }
-    if (outline.empty())
+    if (!_isSighted)
     {
         if (const auto* collider = zone.GetComponent<Collider>())
             outline.push_back(collider->WorldShape());
+        return outline;
     }
+
+    // A person is where his figure is seen on the floor, from his feet to his head.
+    if (zone.GetComponent<BaseUnitView>())
+    {
+        const auto* figure = zone.GetComponentInChildren<SkinnedMeshRenderer>();
+        const Camera* eye = _engine.Graphics().MainCamera();
+        if (figure && figure->IsActiveAndEnabled())
+            outline.push_back(SeenFigure(ToPlan(figure->Object().Position()), PERSON_RADIUS, PERSON_HEIGHT,
+                                         eye ? std::optional(eye->Object().Position()) : std::nullopt));
+        return outline;
+    }
+
+    const auto lookAt = [&](const SceneObject& root, bool isFlatOnly) {
+        for (const MeshRenderer* renderer : root.GetComponentsInChildren<MeshRenderer>())
+        {
+            if (!IsSeen(*renderer) || renderer->Object().GetComponentInParent<CollectableItem>())
+                continue;
+            for (const Shape& shape : Look(*renderer).Drawn)
+            {
+                if (!isFlatOnly || shape.IsFloor())
+                    outline.push_back(shape);
+            }
+        }
+    };
+    lookAt(zone, false);
+
+    // A station whose zone, once bought, draws nothing of its own shows it by the mark on the floor that it draws
+    // there, such as a car point's pad.
+    const auto* station = zone.GetComponentInParent<BasePointView>();
+    if (outline.empty() && station)
+        lookAt(station->Object(), true);
     return outline;
 }
 

@@ -28,8 +28,8 @@ public:
     /// The floors and what stands in his way, in an order that does not depend on the scene's.
     std::vector<Shape> Solids();
 
-    /// Where a zone is, on the floor plan. A zone that draws nothing is known by its collider; one with neither is
-    /// nowhere, and this is empty.
+    /// Where a zone is, on the floor plan. Sighted, he knows it by what it draws on the floor, and a person by where
+    /// his figure is seen; a zone that draws nothing is nowhere, and this is empty. Otherwise he knows its collider.
     std::vector<Shape> Outline(const SceneObject& zone);
 
     /// Whether a zone is there to be seen.

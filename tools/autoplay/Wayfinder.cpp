@@ -1,15 +1,20 @@
 #include "autoplay/Wayfinder.h"
 
 #include "autoplay/Sight.h"
+#include "engine/graphics/SkinnedMeshRenderer.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/WalkableGrid.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/SceneObject.h"
+#include "game/units/base/BaseUnitView.h"
 #include "game/units/player/PlayerView.h"
+
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <stdexcept>
 
 namespace cellblock
 {
@@ -285,7 +290,16 @@ std::vector<Shape> Wayfinder::Outline(const SceneObject& zone) const
 
 Vec3 Wayfinder::PlaceOf(const SceneObject& zone) const
 {
+    // A person is met at his feet, where his figure stands on the floor.
+    if (zone.GetComponent<BaseUnitView>())
+    {
+        const auto* figure = zone.GetComponentInChildren<SkinnedMeshRenderer>();
+        return OnFloor(figure && _sight.IsSighted() ? figure->Object().Position() : zone.Position());
+    }
+
     const std::vector<Shape> outline = _sight.Outline(zone);
+    if (outline.empty() && _sight.IsSighted())
+        throw std::logic_error(fmt::format("nothing drawn shows where {} is", zone.Path()));
     return OnFloor(outline.empty() ? zone.Position() : MiddleOf(outline));
 }
 

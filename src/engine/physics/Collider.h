@@ -28,6 +28,13 @@ class Collider : public Component
 {
 public:
     bool IsTrigger() const { return _isTrigger; }
+
+    /// Whether triggers notice this solid. One whose object shows itself to them by another collider, such as its
+    /// figure, goes unnoticed.
+    bool TouchesTriggers() const { return _isTrigger || _touchesTriggers; }
+
+    /// Whether, as a trigger, it reports the solids it touches, or only other triggers.
+    virtual bool FeelsSolids() const { return true; }
     bool BlocksBodies() const { return !_isTrigger && _blocks != Blocks::Agents; }
     bool BlocksAgents() const { return !_isTrigger && _blocks != Blocks::Bodies; }
 
@@ -59,6 +66,7 @@ private:
     /// In its object's axes.
     Vec3 _openSide{0};
     bool _isTrigger = false;
+    bool _touchesTriggers = true;
     Blocks _blocks = Blocks::All;
     std::uint32_t _slot = 0;
 };
@@ -95,6 +103,37 @@ public:
 
 private:
     float _height = 1;
+};
+
+/// The ground that a standing figure covers in the picture: the floor under its feet, drawn out to where its top is
+/// seen against the floor beyond, as the eye of the scene (when there is one) looks at it, as a box as wide as the
+/// figure. The figure is upright, with its feet on the floor round `feet`, and at its widest `radius` from its middle.
+Shape SeenFigure(Vec2 feet, float radius, float height, const std::optional<Vec3>& eye);
+
+/// A trigger as large as the figure of its object is drawn, seen from the eye of the scene: it notices what a person
+/// who looks at the picture sees touch the figure. Seated, the figure reaches ahead of its object with its knees.
+class FigureCollider final : public Collider
+{
+public:
+    /// Seated, the figure's knees and feet reach `lap` ahead of its object.
+    void SetSeated(bool isSeated);
+
+    /// Takes the eye's new place.
+    void Refit() { Reshape(); }
+
+    /// A figure is drawn over things without touching them: it meets only zones.
+    bool FeelsSolids() const override { return false; }
+
+    Shape WorldShape() const override;
+    void Describe(Fields& fields) override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    float _radius = 0.12f;
+    float _height = 0.5f;
+    float _lap = 0;
+    bool _isSeated = false;
 };
 
 } // namespace cellblock

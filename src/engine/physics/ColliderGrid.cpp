@@ -22,6 +22,8 @@ std::uint32_t ColliderGrid::Add(Collider& collider)
                       .Serial = ++_lastSerial,
                       .Layer = collider.Layer(),
                       .IsTrigger = collider.IsTrigger(),
+                      .TouchesTriggers = collider.TouchesTriggers(),
+                      .FeelsSolids = collider.FeelsSolids(),
                       .HasOpenSide = collider.MayHaveOpenSide(),
                       .HasChanged = true};
     Update(slot);

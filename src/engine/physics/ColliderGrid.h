@@ -39,6 +39,8 @@ public:
         std::uint64_t Serial = 0;
         int Layer = 0;
         bool IsTrigger = false;
+        bool TouchesTriggers = true;
+        bool FeelsSolids = true;
 
         /// Also listed apart, for the few questions that only such solids answer.
         bool HasOpenSide = false;

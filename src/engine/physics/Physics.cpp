@@ -57,6 +57,18 @@ Hold DeepestHold(const ColliderGrid& colliders, const LayerPairs& layers, const 
 
 } // namespace
 
+void Physics::SeeFrom(Vec3 eye)
+{
+    // Figures that move take the eye as it is; those that stand still are fitted to it anew once it has gone a step.
+    constexpr float EYE_STEP = 0.1f;
+    _eye = eye;
+    if (_fittedTo && glm::distance(*_fittedTo, eye) < EYE_STEP)
+        return;
+    _fittedTo = eye;
+    for (FigureCollider* figure : _figures)
+        figure->Refit();
+}
+
 void Physics::Advance(float seconds)
 {
     const float steps = std::ceil(seconds / MAX_STEP);
@@ -140,7 +152,7 @@ float Physics::DepthInOpenSided(const Standing& who) const
 
 void RegisterPhysicsComponents(ComponentTypes& types)
 {
-    types.Add<BoxCollider, CapsuleCollider, PhysicsLayers, RigidBody, SphereCollider>();
+    types.Add<BoxCollider, CapsuleCollider, FigureCollider, PhysicsLayers, RigidBody, SphereCollider>();
 }
 
 } // namespace cellblock

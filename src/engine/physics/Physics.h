@@ -4,12 +4,14 @@
 #include "engine/physics/LayerPairs.h"
 #include "engine/physics/TriggerContacts.h"
 
+#include <optional>
 #include <vector>
 
 namespace cellblock
 {
 
 class ComponentTypes;
+class FigureCollider;
 class RigidBody;
 class SceneObject;
 
@@ -40,6 +42,15 @@ public:
     void Add(RigidBody& body) { _bodies.push_back(&body); }
     void Remove(RigidBody& body) { std::erase(_bodies, &body); }
 
+    void Add(FigureCollider& figure) { _figures.push_back(&figure); }
+    void Remove(FigureCollider& figure) { std::erase(_figures, &figure); }
+
+    /// Where the scene is seen from, which decides how far over the floor figures are seen to reach. A figure that
+    /// moves takes the eye as it is; one that stands still follows a move of the eye once it has gone a step, which
+    /// changes its reach by about a hundredth.
+    void SeeFrom(Vec3 eye);
+    const std::optional<Vec3>& Eye() const { return _eye; }
+
     void Advance(float seconds);
 
     /// The first collider along a ray, triggers included; null if there is none.
@@ -59,6 +70,9 @@ private:
     ColliderGrid _colliders;
     TriggerContacts _contacts{_colliders};
     std::vector<RigidBody*> _bodies;
+    std::vector<FigureCollider*> _figures;
+    std::optional<Vec3> _eye;
+    std::optional<Vec3> _fittedTo;
 };
 
 void RegisterPhysicsComponents(ComponentTypes& types);

@@ -1,6 +1,7 @@
 #include "engine/physics/Shape.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace cellblock
@@ -41,7 +42,7 @@ float SqrDistanceToAxis(const Shape& shape, Vec3 center, float halfHeight)
     return SqrLength(beside) + above * above;
 }
 
-bool BoxesOverlap(const Shape& a, const Shape& b)
+bool BoxesCross(const Shape& a, const Shape& b)
 {
     const Vec2 offset = ToPlan(b.Center - a.Center);
     for (const Vec2& axis : {a.Right, Across(a.Right), b.Right, Across(b.Right)})
@@ -49,7 +50,50 @@ bool BoxesOverlap(const Shape& a, const Shape& b)
         if (std::abs(glm::dot(offset, axis)) > ReachAlong(a, axis) + ReachAlong(b, axis))
             return false;
     }
-    return a.Bottom() <= b.Top() && b.Bottom() <= a.Top();
+    return true;
+}
+
+/// The squared distance between two boxes on the floor plan that do not cross: from a corner of one to a side of the
+/// other.
+float SqrDistanceBetween(const Shape& a, const Shape& b)
+{
+    const auto corners = [](const Shape& shape) {
+        const Vec2 along = shape.Right * shape.HalfSize.x;
+        const Vec2 across = Across(shape.Right) * shape.HalfSize.z;
+        const Vec2 middle = ToPlan(shape.Center);
+        return std::array{middle - along - across, middle + along - across, middle + along + across,
+                          middle - along + across};
+    };
+    const auto ca = corners(a);
+    const auto cb = corners(b);
+    float nearest = INFINITY;
+    for (int pass = 0; pass < 2; ++pass)
+    {
+        const auto& points = pass == 0 ? ca : cb;
+        const auto& sides = pass == 0 ? cb : ca;
+        for (const Vec2& point : points)
+        {
+            for (std::size_t i = 0; i < sides.size(); ++i)
+            {
+                const Vec2 from = sides[i];
+                const Vec2 side = sides[(i + 1) % sides.size()] - from;
+                const float length = SqrLength(side);
+                const float share = length > 0 ? std::clamp(glm::dot(point - from, side) / length, 0.0f, 1.0f) : 0;
+                nearest = std::min(nearest, SqrLength(point - (from + side * share)));
+            }
+        }
+    }
+    return nearest;
+}
+
+bool BoxesOverlap(const Shape& a, const Shape& b)
+{
+    if (!(a.Bottom() <= b.Top() && b.Bottom() <= a.Top()))
+        return false;
+    if (BoxesCross(a, b))
+        return true;
+    const float skin = a.Radius + b.Radius;
+    return skin > 0 && SqrDistanceBetween(a, b) <= skin * skin;
 }
 
 } // namespace

@@ -43,7 +43,9 @@ void TriggerContacts::FindContactsOf(const ColliderGrid::Entry& entry, const Lay
 {
     _grid.VisitNear(entry.Volume.Footprint(), [&](const ColliderGrid::Entry& other) {
         const bool isFoundByOther = other.HasChanged && other.Serial < entry.Serial;
-        if (isFoundByOther || other.Object == entry.Object || !(entry.IsTrigger || other.IsTrigger))
+        if (isFoundByOther || other.Object == entry.Object || !(entry.IsTrigger || other.IsTrigger) ||
+            !entry.TouchesTriggers || !other.TouchesTriggers || !(other.IsTrigger || entry.FeelsSolids) ||
+            !(entry.IsTrigger || other.FeelsSolids))
             return;
         if (!layers.Meet(entry.Layer, other.Layer) || !entry.Volume.Overlaps(other.Volume))
             return;

@@ -84,6 +84,11 @@ TEST(Shape, OverlapsByItsTrueOutline)
         {{.Center = {2.3f, 0, 0}, .HalfSize = {1, 1, 1}, .Right = diagonal}, true},
         {{.Center = {1.9f, 0, 1.9f}, .HalfSize = {1, 1, 1}, .Right = diagonal}, false},
         {{.Center = {0, 2.1f, 0}, .HalfSize = {1, 1, 1}}, false},
+        // A box with a skin, such as a figure's outline, reaches as far as its skin, and round the corners.
+        {{.Center = {1.4f, 0, 0}, .HalfSize = {0, 1, 0.3f}, .Radius = 0.5f}, true},
+        {{.Center = {1.6f, 0, 0}, .HalfSize = {0, 1, 0.3f}, .Radius = 0.5f}, false},
+        {{.Center = {1.2f, 0, 1.2f}, .HalfSize = {0.1f, 1, 0.1f}, .Radius = 0.2f, .Right = diagonal}, true},
+        {{.Center = {1.25f, 0, 1.25f}, .HalfSize = {0.1f, 1, 0.1f}, .Radius = 0.2f, .Right = diagonal}, false},
     };
     for (const auto& [other, overlaps] : cases)
     {
@@ -159,6 +164,36 @@ TEST_F(PhysicsTest, OnlyListedLayersMeetAndAGrownTriggerReachesFurther)
     EXPECT_THAT(HeardInAFrame(), ElementsAre("reach enters zone"));
 
     EXPECT_THROW(Spawn(R"({"components": {"PhysicsLayers": {"pairs": [[0, 32]]}}})"), ContentError);
+}
+
+TEST_F(PhysicsTest, AFigureReachesAsFarAsItIsSeenAndMeetsOnlyTriggers)
+{
+    // Seen from behind and above, a figure's top is seen against the floor beyond its feet.
+    const Shape seen = SeenFigure({0, 0}, 0.1f, 0.5f, Vec3(0, 4, -2));
+    // Its top, nearer the eye, is seen larger.
+    EXPECT_NEAR(seen.Footprint().Max().y, (0.5f * 2 + 0.1f * 4) / 3.5f, 1e-4f);
+    EXPECT_NEAR(seen.Footprint().Min.y, -0.1f * 4 / 3.5f, 1e-4f);
+    EXPECT_NEAR(seen.Footprint().Max().x, 0.1f * 4 / 3.5f, 1e-4f);
+    EXPECT_NEAR(SeenFigure({0, 0}, 0.1f, 0.5f, std::nullopt).Footprint().Max().y, 0.1f, 1e-4f);
+
+    SceneObject& figure = Spawn(R"({"name": "figure", "layer": 8, "position": [5, 0, 0],
+        "components": {"FigureCollider": {"radius": 0.1, "height": 0.5, "trigger": true}}})");
+    Zone("zone", {5, 0, 0.45f}, {1, 1, 0.2f});
+    Watch(Box("wall", {5, 0, 0}, {1, 1, 0.1f}));
+    EXPECT_THAT(HeardInAFrame(), IsEmpty());
+
+    // The eye looks from behind: his top is seen over the zone beyond him; the wall he stands over is no zone.
+    _engine.GetPhysics().SeeFrom(figure.Position() + Vec3(0, 4, -2));
+    EXPECT_THAT(HeardInAFrame(), ElementsAre("figure enters zone"));
+
+    // A body that shows itself by its figure goes unnoticed.
+    SceneObject& body = Spawn(R"({"name": "body", "layer": 8, "position": [5, 0, 0.45],
+        "components": {"CapsuleCollider": {"radius": 0.1, "height": 0.5, "touchesTriggers": false}}})");
+    EXPECT_THAT(HeardInAFrame(), IsEmpty());
+    body.SetPosition({9, 0, 0.45f});
+    figure.SetPosition({9, 0, 0});
+    EXPECT_THAT(HeardInAFrame(), ElementsAre("figure leaves zone"));
+    EXPECT_THROW(Spawn(R"({"components": {"FigureCollider": {"radius": 0.1, "height": 0.5}}})"), ContentError);
 }
 
 TEST_F(PhysicsTest, NothingIsPassedThroughAtTenTimesTheSpeed)

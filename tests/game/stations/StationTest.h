@@ -1,5 +1,9 @@
 #pragma once
 
+#include "engine/Engine.h"
+#include "engine/graphics/FollowCamera.h"
+#include "engine/graphics/GraphicsWorld.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/SceneObject.h"
 #include "game/core/AppEventProvider.h"
 #include "game/core/GameFlags.h"
@@ -41,15 +45,28 @@ protected:
         Station(PointType::NewArea, placeId).CompleteBuy(true);
     }
 
+    /// Puts him at a place, with the eye over him at once, as it is when he walks there: his figure reaches as far
+    /// over the floor as the eye sees it.
+    void PutAt(Vec3 place)
+    {
+        Get<PlayerView>().SetPosition(place);
+        for (FollowCamera* camera : _game->GetEngine().Graphics().FollowCameras)
+        {
+            camera->Snap();
+            if (camera->Follow)
+                _game->GetEngine().GetPhysics().SeeFrom(camera->Follow->Position() + camera->Offset);
+        }
+    }
+
     void StandAt(const SceneObject& place, float seconds)
     {
-        Get<PlayerView>().SetPosition(OnFloor(place.Position()));
+        PutAt(OnFloor(place.Position()));
         Run(seconds);
     }
 
     void StepAside()
     {
-        Get<PlayerView>().SetPosition({6, 0, 3});
+        PutAt({6, 0, 3});
         Run(0.2f);
     }
 

@@ -10,6 +10,8 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <functional>
+#include <map>
 #include <numbers>
 
 namespace cellblock
@@ -18,15 +20,46 @@ namespace cellblock
 namespace
 {
 
-/// The officer's body seen from above, as wide as his collider.
-constexpr float BODY_RADIUS = 0.12f;
+/// The officer's figure as drawn: as wide as his cap, and as tall as he is with it.
+constexpr float FIGURE_RADIUS = 0.13f;
+constexpr float FIGURE_HEIGHT = 0.51f;
 
-/// How far his body reaches over the drawing, or stays off it.
-constexpr float OVER = 0.02f;
+/// A seated prisoner as drawn: a person, whose knees reach so far ahead of the middle of his seat.
+constexpr float PERSON_RADIUS = 0.12f;
+constexpr float PERSON_HEIGHT = 0.5f;
+constexpr float LAP = 0.2f;
+
+/// How far his figure reaches over the drawing, or stays off it, in the picture.
+constexpr float OVER = 0.03f;
 constexpr float OFF = 0.05f;
 
 /// What reaches lower than this stops him.
 constexpr float KNEE = 0.2f;
+
+/// How far one figure, seen on the floor, is from a shape: below zero over it.
+float GapBetween(const Shape& figure, const Shape& shape)
+{
+    if (figure.ClearanceOf(ToPlan(shape.Center)).Distance < 0)
+        return -1;
+
+    // From the shape to the nearest point of the figure's outline, a box.
+    const Vec2 across = figure.Right * figure.HalfSize.x;
+    const Vec2 along = Vec2(-figure.Right.y, figure.Right.x) * figure.HalfSize.z;
+    const Vec2 middle = ToPlan(figure.Center);
+    const Vec2 corners[] = {middle - across - along, middle + across - along, middle + across + along,
+                            middle - across + along};
+    float gap = INFINITY;
+    constexpr int SAMPLES = 64;
+    for (int side = 0; side < 4; ++side)
+    {
+        for (int i = 0; i <= SAMPLES; ++i)
+        {
+            const Vec2 point = glm::mix(corners[side], corners[(side + 1) % 4], static_cast<float>(i) / SAMPLES);
+            gap = std::min(gap, shape.ClearanceOf(point).Distance);
+        }
+    }
+    return gap;
+}
 
 struct ZoneKind
 {
@@ -40,6 +73,9 @@ struct ZoneKind
 
     /// Whether the zone acts by its own trigger rather than through an InteractiveView.
     bool PaysByItself = false;
+
+    /// Whether the zone is there only once the station is bought.
+    bool IsOfBought = false;
 };
 
 /// Every kind of place that the officer sets off by standing on it.
@@ -52,11 +88,15 @@ const ZoneKind KINDS[] = {
     {"room 1's hiring point", PointType::UpgradePolicePoint, 0, "Zone", "Zone/Ring/Look"},
     {"the court's hiring point", PointType::UpgradePolicePoint, 3, "Zone", "Zone/Ring/Look"},
     {"the visitors' hiring point", PointType::UpgradePolicePoint, 4, "Zone", "Zone/Ring/Look"},
-    {"a reward point", PointType::RewardPoint, 0, "Claim", "Claim/Ring/Look"},
+    {"a reward point", PointType::RewardPoint, 0, "Claim", "Claim/Ring/Look", false, true},
     {"the garage's bin", PointType::Trash, 1, "Zone", "Zone/Ring/Look"},
     {"the judge's circle", PointType::JudgePoint, 0, "Bench/Exhibits", "Bench/Exhibits/Ring/Look"},
     {"a visitors' counter", PointType::VisitorPoint, 1, "BuyZone", "Seat/Counter/Spot"},
     {"a car's delivery place", PointType::PoliceCarPoint, 0, "BuyZone", "Crew/Spot"},
+    {"a single cell's entry", PointType::CellType1, 2, "Entry", "Entry/Mark", false, true},
+    {"the holding cell's entry", PointType::CellType2, 1, "Entry", "Entry/Mark"},
+    {"the judge's dock", PointType::JudgePoint, 0, "Dock", "Dock/Mark"},
+    {"the VIP's carpet", PointType::VIPPrisoner, 0, "Zone", "Zone/Look"},
 };
 
 /// The outline of what is drawn: its widest part.
@@ -72,18 +112,19 @@ Shape DrawingOf(const SceneObject& drawing)
     return std::ranges::max(parts, {}, area).Outline;
 }
 
-/// Where the officer stands, seen from the drawing's middle along a direction, for his body's edge to lie at that
-/// distance from the drawing's edge (below zero over it).
-Vec2 StandingPlace(const Shape& drawing, Vec2 direction, float edgeDistance)
+/// Where the officer stands, seen from a shape's middle along a direction, for his figure's edge to lie at that
+/// distance from the shape's edge in the picture (below zero over it), with the eye where it is seen from him.
+Vec2 StandingPlace(const Shape& shape, Vec2 direction, float edgeDistance, Vec3 eye)
 {
-    const Vec2 middle = ToPlan(drawing.Center);
+    const Vec2 middle = ToPlan(shape.Center);
     float near = 0;
     float far = 3;
     for (int step = 0; step < 40; ++step)
     {
         const float mid = (near + far) / 2;
-        const float gap = drawing.ClearanceOf(middle + direction * mid).Distance - BODY_RADIUS;
-        (gap < edgeDistance ? near : far) = mid;
+        const Vec2 place = middle + direction * mid;
+        const Shape figure = SeenFigure(place, FIGURE_RADIUS, FIGURE_HEIGHT, FromPlan(place) + eye);
+        (GapBetween(figure, shape) < edgeDistance ? near : far) = mid;
     }
     return middle + direction * near;
 }
@@ -97,13 +138,15 @@ protected:
         for (int area : {GARAGE, COURT, VISITORS, WING})
             OpenArea(area);
         Soft().SetValue(100000);
+        Run(1);
+        _eye = _game->GetEngine().GetPhysics().Eye().value() - Get<PlayerView>().PlayerPosition();
     }
 
     BasePointView& StationOf(const ZoneKind& kind)
     {
         if (kind.Type == PointType::BaseGenerator || kind.Type == PointType::RewardPoint ||
             kind.Type == PointType::Trash || kind.Type == PointType::JudgePoint ||
-            kind.Type == PointType::PoliceCarPoint)
+            kind.Type == PointType::PoliceCarPoint || kind.Type == PointType::VIPPrisoner)
             return *Get<PointsFactory>().GetPointsViewTypeOf(kind.Type).at(kind.Place);
         if (kind.Type == PointType::UpgradePolicePoint)
         {
@@ -132,7 +175,7 @@ protected:
             view->OnPlayerEnter.Add([&] { ++entered; });
         const float before = Soft().Value();
 
-        Get<PlayerView>().SetPosition(FromPlan(place));
+        PutAt(place);
         Run(0.6f);
         if (view)
             view->OnPlayerEnter.Clear();
@@ -140,15 +183,20 @@ protected:
             return std::nullopt;
         return paysByItself ? Soft().Value() < before : entered > 0;
     }
+
+    void PutAt(Vec2 place) { StationTest::PutAt(FromPlan(place)); }
+
+    /// Where the eye is seen from the officer, once it has caught up with him.
+    Vec3 _eye{0};
 };
 
-TEST_F(ZonesTest, EveryKindOfZoneActsWhereverHisBodyIsOverItsDrawingAndNowhereElse)
+TEST_F(ZonesTest, EveryKindOfZoneActsWhereverHisFigureIsSeenOverItsDrawingAndNowhereElse)
 {
     for (const ZoneKind& kind : KINDS)
     {
         SCOPED_TRACE(kind.Name);
         BasePointView& station = StationOf(kind);
-        if (kind.Type == PointType::RewardPoint)
+        if (kind.IsOfBought)
             station.CompleteBuy(true);
         SceneObject* zone = station.Object().Find(kind.Zone);
         SceneObject* drawn = station.Object().Find(kind.Drawing);
@@ -161,11 +209,12 @@ TEST_F(ZonesTest, EveryKindOfZoneActsWhereverHisBodyIsOverItsDrawingAndNowhereEl
             const float angle = step * std::numbers::pi_v<float> / 4;
             const Vec2 direction{std::cos(angle), std::sin(angle)};
             SCOPED_TRACE(fmt::format("towards ({:.2f}, {:.2f})", direction.x, direction.y));
-            const auto over = SetsOff(station, *zone, kind.PaysByItself, StandingPlace(drawing, direction, -OVER));
-            const auto off = SetsOff(station, *zone, kind.PaysByItself, StandingPlace(drawing, direction, OFF));
+            const auto over =
+                SetsOff(station, *zone, kind.PaysByItself, StandingPlace(drawing, direction, -OVER, _eye));
+            const auto off = SetsOff(station, *zone, kind.PaysByItself, StandingPlace(drawing, direction, OFF, _eye));
             if (over)
             {
-                EXPECT_TRUE(*over) << "his body over the drawing's edge set nothing off";
+                EXPECT_TRUE(*over) << "his figure over the drawing's edge set nothing off";
             }
             if (off)
             {
@@ -175,6 +224,30 @@ TEST_F(ZonesTest, EveryKindOfZoneActsWhereverHisBodyIsOverItsDrawingAndNowhereEl
         }
         EXPECT_GE(tried, 1) << "solids keep him off all of its edge";
     }
+}
+
+TEST_F(ZonesTest, TheFirstCellIsBoughtWhenHeWalksUpAndStopsWithHisFigureJustOverItsFrame)
+{
+    BasePointView& cell = Station(PointType::CellType1, 1);
+    const Shape frame = DrawingOf(*cell.Object().Find("BuyZone/Frame"));
+    Soft().SetValue(100);
+
+    // From below, as the tutorial sends him, until his cap is seen over the frame's near edge.
+    PutAt(StandingPlace(frame, {0, -1}, 0.5f, _eye));
+    Run(0.2f);
+    PlayerView& officer = Get<PlayerView>();
+    const auto isOver = [&] {
+        const Vec2 at = ToPlan(officer.PlayerPosition());
+        return GapBetween(SeenFigure(at, FIGURE_RADIUS, FIGURE_HEIGHT, FromPlan(at) + _eye), frame) < -0.01f;
+    };
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            officer.MoveUnit({0, 1});
+            return isOver();
+        },
+        3));
+    officer.MoveUnit({0, 0});
+    EXPECT_TRUE(RunUntil([&] { return cell.IsBought(); }, 5)) << "paid " << 100 - Soft().Value() << " and stopped";
 }
 
 struct SeatKind
@@ -194,24 +267,44 @@ const SeatKind SEATS[] = {
 class SeatsTest : public ZonesTest
 {
 protected:
-    SeatsTest() { Station(PointType::PrisonerPoint, 2).CompleteBuy(true); }
+    SeatsTest()
+    {
+        Station(PointType::PrisonerPoint, 2).CompleteBuy(true);
 
-    /// The first to sit down on one of the station's seats, once he sits there.
-    AIUnit& SeatedAt(const BasePointView& seats)
+        // Room for as many as there are seats.
+        Get<GameSystem>().AddPrisonersCount(GameParamType::StayPointCount, 20);
+        Get<GameSystem>().AddPrisonersCount(GameParamType::StayPointCountExpand, 20);
+    }
+
+    /// The first to sit down on one of the station's seats that is wanted, once he sits there.
+    AIUnit& SeatedAt(const BasePointView& seats, const std::function<bool(const SeatView&)>& isWanted = {})
     {
         AIUnit* found = nullptr;
         const auto find = [&] {
+            found = nullptr;
             for (AIUnit* unit : Get<UnitFactory>().GetAllUnit())
             {
                 const SeatView* seat = unit->CurrentSeat();
-                if (!found && unit->State() == UnitState::Waiting && seat && IsUnder(seat->Object(), seats.Object()))
+                if (!found && unit->State() == UnitState::Waiting && seat && IsUnder(seat->Object(), seats.Object()) &&
+                    glm::distance(ToPlan(unit->Object().Position()), ToPlan(seat->Pos().Position())) < 0.01f &&
+                    (!isWanted || isWanted(*seat)))
                     found = unit;
             }
-            return found != nullptr;
+            return found != nullptr && IsSettled(seats);
         };
         if (!RunUntil(find, 60))
             throw std::runtime_error("nobody sat down there");
         return *found;
+    }
+
+    /// Whether nobody is on his way to a seat there, to push past those who sit.
+    bool IsSettled(const BasePointView& seats)
+    {
+        return std::ranges::none_of(Get<UnitFactory>().GetAllUnit(), [&](const AIUnit* unit) {
+            const SeatView* seat = unit->CurrentSeat();
+            return seat && IsUnder(seat->Object(), seats.Object()) &&
+                   glm::distance(ToPlan(unit->Object().Position()), ToPlan(seat->Pos().Position())) > 0.01f;
+        });
     }
 
     static bool IsUnder(const SceneObject& object, const SceneObject& ancestor)
@@ -227,69 +320,255 @@ protected:
     /// Sends him out of the level, as if he had left by an exit, to make room for the next.
     static void LetGo(AIUnit& follower) { follower.OnLeaving.Raise(follower); }
 
-    /// How far in front of the seat the solid that he sits on ends.
-    float EdgeOf(const SeatView& seat)
+    /// Whether his body could stand at a place, or a solid lower than his knee is in the way.
+    bool IsClear(Vec2 place)
     {
-        const Vec2 middle = ToPlan(seat.Pos().Position());
-        const Vec2 ahead = glm::normalize(ToPlan(seat.Pos().Forward()));
         const SceneObject& root = _game->GetEngine().GetScene().Root();
-        for (const Collider* solid : root.GetComponentsInChildren<Collider>())
-        {
-            const Shape shape = solid->WorldShape();
-            if (!solid->BlocksBodies() || !solid->IsEnabled() || !shape.ObstructsUpTo(KNEE) ||
-                shape.ClearanceOf(middle).Distance > 0)
-                continue;
-            float edge = 0;
-            while (shape.ClearanceOf(middle + ahead * edge).Distance <= 0)
-                edge += 0.001f;
-            return edge;
-        }
-        throw std::runtime_error(fmt::format("nothing solid under {}", seat.Object().Path()));
+        return std::ranges::none_of(root.GetComponentsInChildren<Collider>(), [&](const Collider* solid) {
+            return solid->BlocksBodies() && solid->IsActiveAndEnabled() && solid->WorldShape().ObstructsUpTo(KNEE) &&
+                   solid->WorldShape().ClearanceOf(place).Distance < BODY_RADIUS;
+        });
     }
 
-    /// Puts him at a distance in front of the seated one, and tells whether he led him away with the finger lifted.
-    bool TakesFrom(AIUnit& seated, float distance)
+    /// The seated one as he is drawn, seen from the eye as it stands over the officer at a place.
+    Shape SeatedFigure(const SeatView& seat, Vec2 officer) const
     {
-        const Vec3 ahead = seated.CurrentSeat()->Pos().Forward();
-        Get<PlayerView>().SetPosition(OnFloor(seated.Object().Position() + ahead * distance));
+        const Vec2 ahead = glm::normalize(ToPlan(seat.Pos().Forward()));
+        const Vec2 feet = ToPlan(seat.Pos().Position()) + ahead * (LAP - PERSON_RADIUS);
+        return SeenFigure(feet, PERSON_RADIUS, PERSON_HEIGHT, FromPlan(officer) + _eye);
+    }
+
+    /// Where the officer stands, coming from a direction, for his figure to be that far from the seated one's in the
+    /// picture; and, when the bench is in his way there, where it stops him on the way in.
+    Vec2 PlaceBy(const SeatView& seat, Vec2 direction, float gap)
+    {
+        const Vec2 middle = ToPlan(seat.Pos().Position());
+        float near = 0;
+        float far = 3;
+        for (int step = 0; step < 40; ++step)
+        {
+            const float mid = (near + far) / 2;
+            const Vec2 place = middle + direction * mid;
+            const Shape figure = SeenFigure(place, FIGURE_RADIUS, FIGURE_HEIGHT, FromPlan(place) + _eye);
+            (GapBetween(figure, SeatedFigure(seat, place)) < gap ? near : far) = mid;
+        }
+        float distance = near;
+        while (!IsClear(middle + direction * distance))
+            distance += 0.002f;
+        return middle + direction * distance;
+    }
+
+    /// Puts him at a place, and tells whether he led the seated one away with the finger lifted.
+    bool TakesFrom(AIUnit& seated, Vec2 place)
+    {
+        PutAt(place);
         Run(0.6f);
         return seated.State() == UnitState::Following;
     }
+
+    void LetAllGo()
+    {
+        for (AIUnit* follower : std::vector(Get<UnitFactory>().GetAllUnitsFromPlayer()))
+            LetGo(*follower);
+        StepAside();
+    }
+
+    static constexpr float BODY_RADIUS = 0.12f;
 };
 
-TEST_F(SeatsTest, AWaitingPrisonerIsTakenFromTheOpenSideOfHisSeatAndNotFromBeside)
+TEST_F(SeatsTest, ASeatedPrisonerIsTakenWhereTheFiguresTouchAtEverySeatStraightOnAndAtSlants)
+{
+    // Straight on and at slants from either side: one who sits down on a seat is tried from the next of them.
+    const float SLANTS[] = {0, 40, -40};
+    for (const SeatKind& kind : SEATS)
+    {
+        SCOPED_TRACE(kind.Name);
+        BasePointView& seats = Station(kind.Type, kind.Place);
+        std::map<const SeatView*, std::size_t> tried;
+        for (const SeatView* seat : seats.Object().GetComponentsInChildren<SeatView>())
+            tried[seat] = 0;
+        const auto isDone = [&] {
+            return std::ranges::all_of(tried, [&](const auto& seat) { return seat.second == std::size(SLANTS); });
+        };
+
+        for (int sittings = 0; !isDone() && sittings < 20 * static_cast<int>(tried.size()); ++sittings)
+        {
+            // Those on seats done with stay seated, so that the next sit down further along.
+            AIUnit& seated = SeatedAt(seats, [&](const SeatView& seat) { return tried.at(&seat) < std::size(SLANTS); });
+            const SeatView& seat = *seated.CurrentSeat();
+            std::size_t& slant = tried.at(&seat);
+            const Vec2 ahead = glm::normalize(ToPlan(seat.Pos().Forward()));
+
+            SCOPED_TRACE(fmt::format("{} at {} degrees", seat.Object().Path(), SLANTS[slant]));
+            const float angle = glm::radians(SLANTS[slant++]);
+            const Vec2 direction{ahead.x * std::cos(angle) - ahead.y * std::sin(angle),
+                                 ahead.x * std::sin(angle) + ahead.y * std::cos(angle)};
+            EXPECT_FALSE(TakesFrom(seated, PlaceBy(seat, direction, OFF))) << "taken before the figures touch";
+            LetAllGo();
+            RunUntil([&] { return IsSettled(seats); }, 10);
+
+            // As soon as they touch, or where the bench stops him on his way to touching him.
+            const Vec2 touching = PlaceBy(seat, direction, -OVER);
+            const Shape figure = SeenFigure(touching, FIGURE_RADIUS, FIGURE_HEIGHT, FromPlan(touching) + _eye);
+            EXPECT_LT(GapBetween(figure, SeatedFigure(seat, touching)), 0)
+                << "the bench keeps his figure off the seated one's";
+            EXPECT_TRUE(TakesFrom(seated, touching)) << "not taken where the figures touch";
+            LetAllGo();
+        }
+        EXPECT_TRUE(isDone()) << "some seats were never sat on";
+    }
+}
+
+/// The prison later in the game: every cell bought, so that the entries of those behind the benches are there too.
+class SeatsOfAFullPrisonTest : public SeatsTest
+{
+protected:
+    SeatsOfAFullPrisonTest()
+    {
+        for (PointType type : {PointType::CellType1, PointType::CellType2})
+        {
+            for (BasePointView* cell : Get<PointsFactory>().GetPointsViewTypeOf(type))
+                cell->CompleteBuy(true);
+        }
+        // Walking up at a slant, he may touch a neighbour first, and still has room for the one he came for.
+        Get<PlayerView>().ChangeParamValue(GameParamType::CriminalCapacity, 20);
+        Run(0.5f);
+    }
+
+    /// Walks him from a place towards the seated one, at a number of frames a second, until his figure touches the
+    /// seated one's or the bench stops him, and then lifts the finger; tells whether he leads him away soon after.
+    bool TakesWalkingUp(AIUnit& seated, Vec2 from, int framesPerSecond)
+    {
+        const SeatView& seat = *seated.CurrentSeat();
+        PlayerView& officer = Get<PlayerView>();
+        PutAt(from);
+        const float frame = 1.0f / static_cast<float>(framesPerSecond);
+        for (int frames = 0; frames < framesPerSecond / 3; ++frames)
+            _game->Step(frame);
+
+        const auto isTaken = [&] { return seated.State() == UnitState::Following; };
+        const Vec2 towards = glm::normalize(ToPlan(seat.Pos().Position()) - from);
+        Vec2 last = ToPlan(officer.PlayerPosition());
+        for (int frames = 0; frames < 3 * framesPerSecond && !isTaken(); ++frames)
+        {
+            const Vec2 at = ToPlan(officer.PlayerPosition());
+            const Shape figure = SeenFigure(at, FIGURE_RADIUS, FIGURE_HEIGHT, FromPlan(at) + _eye);
+            const bool isStopped = frames > 10 && glm::distance(at, last) < 1e-4f;
+            if (GapBetween(figure, SeatedFigure(seat, at)) < -0.01f || isStopped)
+                break;
+            last = at;
+            officer.MoveUnit(towards);
+            _game->Step(frame);
+        }
+        for (int frames = 0; frames < framesPerSecond / 2 && !isTaken(); ++frames)
+        {
+            officer.MoveUnit({0, 0});
+            _game->Step(frame);
+        }
+        return isTaken();
+    }
+};
+
+TEST_F(SeatsOfAFullPrisonTest, ASeatedPrisonerIsTakenWhenHeWalksUpAndStopsWithTheFiguresTouching)
+{
+    // Straight on and at slants from either side, at a phone's frames and at a fast screen's, from every seat.
+    const float SLANTS[] = {0, 40, -40};
+    const int RATES[] = {60, 144};
+    for (const SeatKind& kind : SEATS)
+    {
+        SCOPED_TRACE(kind.Name);
+        BasePointView& seats = Station(kind.Type, kind.Place);
+        std::map<const SeatView*, std::size_t> tried;
+        for (const SeatView* seat : seats.Object().GetComponentsInChildren<SeatView>())
+            tried[seat] = 0;
+        const std::size_t ways = std::size(SLANTS) * std::size(RATES);
+        std::size_t walks = 0;
+        const auto isDone = [&] {
+            return std::ranges::all_of(tried, [&](const auto& seat) { return seat.second == ways; });
+        };
+
+        for (int sittings = 0; !isDone() && sittings < 20 * static_cast<int>(tried.size()); ++sittings)
+        {
+            AIUnit& seated = SeatedAt(seats, [&](const SeatView& seat) { return tried.at(&seat) < ways; });
+            const SeatView& seat = *seated.CurrentSeat();
+            std::size_t& way = tried.at(&seat);
+            const float slant = SLANTS[way % std::size(SLANTS)];
+            const int rate = RATES[way / std::size(SLANTS)];
+            ++way;
+            SCOPED_TRACE(fmt::format("{} at {} degrees, {} frames a second", seat.Object().Path(), slant, rate));
+
+            const Vec2 ahead = glm::normalize(ToPlan(seat.Pos().Forward()));
+            const float angle = glm::radians(slant);
+            const Vec2 direction{ahead.x * std::cos(angle) - ahead.y * std::sin(angle),
+                                 ahead.x * std::sin(angle) + ahead.y * std::cos(angle)};
+            const Vec2 touching = PlaceBy(seat, direction, -OVER);
+            const Vec2 from = touching + direction * 0.4f;
+            if (!IsClear(from))
+                continue;
+            ++walks;
+            EXPECT_TRUE(TakesWalkingUp(seated, from, rate)) << "he stood against him and nothing happened";
+            LetAllGo();
+        }
+        EXPECT_TRUE(isDone()) << "some seats were never sat on";
+        EXPECT_GE(walks, 2 * tried.size()) << "solids keep him from walking up to most seats";
+    }
+}
+
+TEST_F(SeatsOfAFullPrisonTest, OneWhoSitsInFrontOfACellIsTakenAfterHisFigureWasSeenOverItsEntry)
+{
+    // The first bench stands before the first cells: as he walks about the room, the figures of those who sit there are
+    // seen to reach over a cell's entry and off it again, and they are no prisoners of the cell for that.
+    BasePointView& seats = Station(PointType::PrisonerPoint, 1);
+    for (int sittings = 0; sittings < 3; ++sittings)
+    {
+        AIUnit& seated = SeatedAt(seats);
+        const SeatView& seat = *seated.CurrentSeat();
+        SCOPED_TRACE(seat.Object().Path());
+        const Vec2 middle = ToPlan(seat.Pos().Position());
+        // Half-metre steps, in front of the bench and beside it, out of his reach.
+        for (int x = -6; x <= 6; ++x)
+        {
+            for (int z = -6; z <= 2; ++z)
+            {
+                const Vec2 offset = Vec2(x, z) * 0.5f;
+                const Vec2 place = middle + offset;
+                if (IsClear(place) && glm::length(offset) > 1)
+                {
+                    PutAt(place);
+                    Run(0.1f);
+                }
+            }
+        }
+        const Vec2 ahead = glm::normalize(ToPlan(seat.Pos().Forward()));
+        const Vec2 touching = PlaceBy(seat, ahead, -OVER);
+        EXPECT_TRUE(TakesWalkingUp(seated, touching + ahead * 0.4f, 60)) << "he stood against him and nothing happened";
+        LetAllGo();
+    }
+}
+
+TEST_F(SeatsTest, OneWhoSitsDownAgainstHimIsTaken)
 {
     for (const SeatKind& kind : SEATS)
     {
         SCOPED_TRACE(kind.Name);
         BasePointView& seats = Station(kind.Type, kind.Place);
         AIUnit& first = SeatedAt(seats);
-        const float touch = BODY_RADIUS + first.Object().GetComponent<CapsuleCollider>()->Radius();
-        EXPECT_FALSE(TakesFrom(first, touch + OFF)) << "taken from beside him";
-        EXPECT_TRUE(TakesFrom(first, touch - OVER)) << "his body over him did not take him";
+        const SeatView& seat = *first.CurrentSeat();
+        const Vec2 touching = PlaceBy(seat, glm::normalize(ToPlan(seat.Pos().Forward())), -OVER);
+        ASSERT_TRUE(TakesFrom(first, touching));
         LetGo(first);
-        StepAside();
-
-        // Pressed against the seat's edge, whether the other sits down before he comes or after.
-        AIUnit& second = SeatedAt(seats);
-        const SeatView& left = *second.CurrentSeat();
-        const float edge = EdgeOf(left) + BODY_RADIUS + 0.005f;
-        EXPECT_TRUE(TakesFrom(second, edge)) << "not taken from the seat's edge";
-        LetGo(second);
 
         // He already stands there when the next one sits down, on the seat that has just been left.
-        Get<PlayerView>().SetPosition(OnFloor(left.Pos().Position() + left.Pos().Forward() * edge));
+        PutAt(touching);
         const auto isLeading = [this] { return !Get<UnitFactory>().GetAllUnitsFromPlayer().empty(); };
         const auto hasSatDown = [&] {
             return std::ranges::any_of(Get<UnitFactory>().GetAllUnit(), [&](const AIUnit* unit) {
-                return unit->CurrentSeat() == &left && unit->State() == UnitState::Waiting;
+                return unit->CurrentSeat() == &seat && unit->State() == UnitState::Waiting;
             });
         };
         const bool isTaken = RunUntil([&] { return isLeading() || hasSatDown(); }, 60) && RunUntil(isLeading, 0.6f);
         EXPECT_TRUE(isTaken) << "the one who sat down against him stays seated";
-        for (AIUnit* follower : std::vector(Get<UnitFactory>().GetAllUnitsFromPlayer()))
-            LetGo(*follower);
-        StepAside();
+        LetAllGo();
     }
 }
 

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <stdexcept>
 
 namespace cellblock
 {
@@ -123,7 +124,7 @@ TEST_F(SightTest, ADoorThatOpensForHimIsAWayAndOneThatOpensForOthersIsShutToHim)
     EXPECT_TRUE(HasSolidAt(solids, {42.3f, 0, 40}));
 }
 
-TEST_F(SightTest, AZoneIsWhereItsMarkIsDrawnAndOnlyAZoneThatDrawsNothingIsKnownByItsCollider)
+TEST_F(SightTest, AZoneIsWhereItsMarkIsDrawnAndOneThatDrawsNothingIsNowhereToOneWhoSeesOnly)
 {
     // The trigger lies off the ring's middle, as a careless one would.
     SceneObject& ring = Place(R"({"position": [40, 0, 40], "components": {
@@ -140,7 +141,9 @@ TEST_F(SightTest, AZoneIsWhereItsMarkIsDrawnAndOnlyAZoneThatDrawsNothingIsKnownB
 
     EXPECT_THAT(byDrawing.PlaceOf(ring), IsNear(Vec3{40, 0, 40}, 0.01f));
     EXPECT_THAT(byColliders.PlaceOf(ring), IsNear(Vec3{40.3f, 0, 40}, 0.01f));
-    EXPECT_THAT(byDrawing.PlaceOf(bare), IsNear(Vec3{42.3f, 0, 40}, 0.01f));
+    EXPECT_TRUE(sighted.Outline(bare).empty());
+    EXPECT_THROW(byDrawing.PlaceOf(bare), std::logic_error);
+    EXPECT_THAT(byColliders.PlaceOf(bare), IsNear(Vec3{42.3f, 0, 40}, 0.01f));
     EXPECT_TRUE(sighted.Shows(ring));
     EXPECT_FALSE(sighted.Shows(bare));
 

@@ -249,10 +249,10 @@ void CheckHudElement(const BaseGamePlayElement& element, std::string_view file)
 void CheckUnit(const AIUnit& unit, std::string_view file)
 {
     const SceneObject& object = unit.Object();
-    const bool hasOneCapsule = object.GetComponent<CapsuleCollider>() &&
-                               object.GetComponentsInChildren<Collider>(Search::WithInactive).size() == 1;
-    Expect(hasOneCapsule && object.Layer == GameLayers::AI_LAYER, file, unit,
-           "an AIUnit needs exactly one collider: a capsule on layer 9");
+    const bool hasOneFigure = object.GetComponent<FigureCollider>() &&
+                              object.GetComponentsInChildren<Collider>(Search::WithInactive).size() == 1;
+    Expect(hasOneFigure && object.Layer == GameLayers::AI_LAYER, file, unit,
+           "an AIUnit needs exactly one collider: its figure on layer 9");
 }
 
 } // namespace

@@ -176,7 +176,10 @@ void BasePrisonCell::OnEntryExit(Collider& other)
     if (other.Layer() != GameLayers::AI_LAYER || _blockCollision)
         return;
 
-    if (auto* unit = other.Object().GetComponent<AIUnit>())
+    // Only his own prisoners go out of the zone into the cell. Whoever else it feels only passes by or sits in front,
+    // and keeps the zone in which he is taken.
+    auto* unit = other.Object().GetComponent<AIUnit>();
+    if (unit && unit->Owner() == this)
         unit->OffCollider();
     if (_playerEnter)
         TryPutCriminal(*_player);

@@ -141,7 +141,10 @@ void JudgePoint::OnPrisonerZoneExit(Collider& other)
     // A convict is heard until he walks off the dock, whether or not a later hand-over has taken his place since:
     // one who kept his ties would knock this gavel when he is next judged at the other bench.
     StopListeningTo(*unit);
-    unit->OffCollider();
+    // Only his own convicts walk off the dock; one who waits on the pew in front of it keeps the zone in which he is
+    // taken.
+    if (unit->Owner() == this)
+        unit->OffCollider();
     if (_playerEnter)
         TryPutCriminal();
 }

@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/navigation/NavMeshAgent.h"
+#include "engine/physics/Collider.h"
 #include "engine/scene/References.h"
 #include "engine/tween/Tweener.h"
 #include "game/core/GameParamFactory.h"
@@ -71,7 +72,10 @@ void BaseUnitView::SetState(UnitState state, float value)
         return;
 
     _state = state;
-    SetAnimatorFloat(AnimationFloat::MoveSpeed, AnimatorSpeedOf(state, value));
+    const float speed = AnimatorSpeedOf(state, value);
+    SetAnimatorFloat(AnimationFloat::MoveSpeed, speed);
+    if (auto* figure = Object().GetComponent<FigureCollider>())
+        figure->SetSeated(speed == SITTING);
     if (NeedsArms(state))
         SetLayerWeight(CARRY_LAYER, 0);
 }

@@ -60,7 +60,7 @@ void AIUnit::OnPlayerTouch(Collider& other)
     if (!IsPlayer(other) || !isWanted || !CanStartTake() || _player->CriminalIsFull())
         return;
 
-    StartTake(other.Object());
+    StartTake(_player->Object());
     SetOwner(*_player, true);
     ChangeSpeed(*_player);
     OnPlayerTakeCriminal.Raise(_life.Assistant);
