@@ -95,6 +95,29 @@ TEST_F(RendererTest, CopiesShareADrawCallAndWhatIsOutOfViewCostsNothing)
     EXPECT_LT(ColorAt({-2, 0, 0}).r, 60);
 }
 
+TEST_F(RendererTest, OfTheStillSceneryOnlyWhatLiesInViewIsDrawn)
+{
+    const auto settled = [&] {
+        for (int frame = 0; frame < 15; ++frame)
+        {
+            _engine.Step(0);
+            _renderer.Draw(_engine);
+        }
+        return _renderer.Draw(_engine);
+    };
+    const DrawStats before = settled();
+
+    // It is merged with the post in the middle of the view, but stands beside the view.
+    const Vec3 beside{3.3f, 0, 0.5f};
+    _content.Override("templates/post.json", R"({"components": {"MeshRenderer": {"model": "post", "still": true}}})");
+    Add("post").SetPosition(beside);
+    EXPECT_EQ(settled().Triangles, before.Triangles);
+
+    _stage->Find("Eye")->SetPosition({2, 5, 0});
+    EXPECT_GT(settled().Triangles, before.Triangles);
+    EXPECT_LT(ColorAt(beside + UP * 0.9f).g, 60);
+}
+
 TEST_F(RendererTest, AFigureShowsThroughOnlyWhereSomethingCoversIt)
 {
     _content.Override("models/roof.json", R"({"parts": [{"box": [1, 0.1, 1], "color": "#00FF00"}]})");
