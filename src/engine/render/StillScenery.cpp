@@ -99,7 +99,7 @@ void StillScenery::Draw(MeshPass pass, const Viewpoint& view, DrawStats& stats) 
         if (first == patch.Strips.end())
             continue;
         const auto last = std::ranges::find_if(patch.Strips.rbegin(), patch.Strips.rend(), sees);
-        patch.Mesh.DrawPart(pass, first == patch.Strips.begin() ? 0 : std::prev(first)->End(pass), last->End(pass), 1,
+        patch.Mesh.DrawPart(pass, first == patch.Strips.begin() ? 0 : std::prev(first)->OpaqueEnd, last->OpaqueEnd, 1,
                             stats);
     }
 }
@@ -201,7 +201,6 @@ void StillScenery::Rebuild()
             mesh.Append(item->Mesh->Triangles, *piece, item->Placement, item->Tint);
             patch.Strips.back().Extent.Add(piece->Extent.Transformed(item->Placement));
             patch.Strips.back().OpaqueEnd = static_cast<int>(mesh.OpaqueIndices.size());
-            patch.Strips.back().TranslucentEnd = static_cast<int>(mesh.TranslucentIndices.size());
         }
         patch.Mesh.Upload(mesh);
         patch.Extent = mesh.Extent;
