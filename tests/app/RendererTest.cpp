@@ -10,6 +10,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace cellblock
@@ -95,6 +96,29 @@ TEST_F(RendererTest, CopiesShareADrawCallAndWhatIsOutOfViewCostsNothing)
     EXPECT_LT(ColorAt({-2, 0, 0}).r, 60);
 }
 
+TEST_F(RendererTest, OfTheStillSceneryOnlyWhatLiesInViewIsDrawn)
+{
+    const auto settled = [&] {
+        for (int frame = 0; frame < 15; ++frame)
+        {
+            _engine.Step(0);
+            _renderer.Draw(_engine);
+        }
+        return _renderer.Draw(_engine);
+    };
+    const DrawStats before = settled();
+
+    // It is merged with the post in the middle of the view, but stands beside the view.
+    const Vec3 beside{3.3f, 0, 0.5f};
+    _content.Override("templates/post.json", R"({"components": {"MeshRenderer": {"model": "post", "still": true}}})");
+    Add("post").SetPosition(beside);
+    EXPECT_EQ(settled().Triangles, before.Triangles);
+
+    _stage->Find("Eye")->SetPosition({2, 5, 0});
+    EXPECT_GT(settled().Triangles, before.Triangles);
+    EXPECT_LT(ColorAt(beside + UP * 0.9f).g, 60);
+}
+
 TEST_F(RendererTest, AFigureShowsThroughOnlyWhereSomethingCoversIt)
 {
     _content.Override("models/roof.json", R"({"parts": [{"box": [1, 0.1, 1], "color": "#00FF00"}]})");
@@ -130,6 +154,36 @@ TEST_F(RendererTest, AFigureShowsThroughOnlyWhereSomethingCoversIt)
     roof.SetPosition({-1.5f, 1.5f, -1.5f});
     settle();
     EXPECT_EQ(drawn(SeenThrough::Everything).first, drawn(SeenThrough::Nothing).first);
+}
+
+TEST_F(RendererTest, AGhostIsDrawnOfNoMoreThanWhatIsCovered)
+{
+    _content.Override("models/roof.json", R"({"parts": [{"box": [1, 0.1, 1], "color": "#00FF00"}]})");
+    _content.Override("models/step.json", R"({"parts": [{"box": [0.4, 0.06, 0.4], "on": 0, "color": "#00FF00"}]})");
+    _content.Override("templates/figure.json", R"({"name": "Figure", "position": [1.5, 0, 1.5],
+                                                   "components": {"MeshRenderer": {"model": "people/cashier"}}})");
+    MeshRenderer& figure = *Add("figure").GetComponent<MeshRenderer>();
+    const auto ghostTriangles = [&](const std::string& model, Vec3 at) {
+        _content.Override(
+            "templates/cover.json",
+            fmt::format(R"({{"components": {{"MeshRenderer": {{"model": "{}", "still": true}}}}}})", model));
+        SceneObject& cover = Add("cover");
+        cover.SetPosition(at);
+        for (int frame = 0; frame < 15; ++frame)
+            _renderer.Draw(_engine);
+        figure.ShowsThrough = SeenThrough::Nothing;
+        const int plain = _renderer.Draw(_engine).Triangles;
+        figure.ShowsThrough = SeenThrough::Everything;
+        const int ghost = _renderer.Draw(_engine).Triangles - plain;
+        _engine.GetScene().Destroy(cover);
+        _engine.Step(0);
+        return ghost;
+    };
+
+    const int whole = ghostTriangles("roof", {1.5f, 1.5f, 1});
+    const int feet = ghostTriangles("step", {1.5f, 0, 1.5f});
+    EXPECT_GT(feet, 0);
+    EXPECT_LT(feet, whole / 2);
 }
 
 TEST_F(RendererTest, ATintFadesAModel)

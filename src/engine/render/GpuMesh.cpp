@@ -46,7 +46,18 @@ void GpuMesh::Draw(MeshPass pass, int instances, DrawStats& stats) const
 {
     const int first = pass == MeshPass::Translucent ? _opaqueCount : 0;
     const int count = _opaqueCount + (pass == MeshPass::Opaque ? 0 : _translucentCount) - first;
-    if (count == 0 || instances == 0)
+    DrawIndices(first, count, instances, stats);
+}
+
+void GpuMesh::DrawPart(MeshPass pass, int first, int end, int instances, DrawStats& stats) const
+{
+    const int offset = pass == MeshPass::Translucent ? _opaqueCount : 0;
+    DrawIndices(offset + first, end - first, instances, stats);
+}
+
+void GpuMesh::DrawIndices(int first, int count, int instances, DrawStats& stats) const
+{
+    if (count <= 0 || instances == 0)
         return;
 
     glBindVertexArray(_layout);

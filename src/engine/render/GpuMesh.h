@@ -24,7 +24,12 @@ public:
     void Upload(const TriangleMesh& mesh);
     void Draw(MeshPass pass, int instances, DrawStats& stats) const;
 
+    /// Draws the indices from `first` to `end` of the opaque or the translucent ones.
+    void DrawPart(MeshPass pass, int first, int end, int instances, DrawStats& stats) const;
+
 private:
+    void DrawIndices(int first, int count, int instances, DrawStats& stats) const;
+
     GlVertexArray _layout;
     GlBuffer _vertices;
     GlBuffer _indices;

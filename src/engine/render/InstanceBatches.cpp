@@ -20,11 +20,17 @@ void InstanceBatches::Clear()
     for (Batch& batch : _batches)
     {
         batch.Count = 0;
+        batch.Opaque = {};
         batch.Texels.clear();
     }
 }
 
 void InstanceBatches::Add(const CachedMesh& mesh, const Instance& instance)
+{
+    Add(mesh, instance, {0, static_cast<int>(mesh.Triangles.OpaqueIndices.size())});
+}
+
+void InstanceBatches::Add(const CachedMesh& mesh, const Instance& instance, IndexRange opaque)
 {
     const bool fading = instance.Tint.A < 1;
     auto batch = std::ranges::find_if(_batches, [&](const Batch& b) { return b.Mesh == &mesh && b.Fading == fading; });
@@ -32,6 +38,7 @@ void InstanceBatches::Add(const CachedMesh& mesh, const Instance& instance)
         batch = _batches.insert(batch, {&mesh, fading});
 
     ++batch->Count;
+    batch->Opaque.Add(opaque);
     batch->Texels.push_back(instance.Tint.ToVec4());
     for (const Color& color : instance.Varied)
         batch->Texels.push_back(color.WithAlpha(instance.Shear).ToVec4());
@@ -72,7 +79,10 @@ void InstanceBatches::Draw(MeshPass pass, const GlProgram& program, DrawStats& s
             continue;
         program.Set("firstTexel", batch.FirstTexel);
         program.Set("texelsPerInstance", static_cast<int>(batch.Texels.size()) / batch.Count);
-        batch.Mesh->OnGpu().Draw(batch.Fading ? MeshPass::Whole : pass, batch.Count, stats);
+        if (pass == MeshPass::Opaque)
+            batch.Mesh->OnGpu().DrawPart(pass, batch.Opaque.First, batch.Opaque.End, batch.Count, stats);
+        else
+            batch.Mesh->OnGpu().Draw(batch.Fading ? MeshPass::Whole : pass, batch.Count, stats);
     }
 }
 

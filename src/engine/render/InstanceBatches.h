@@ -3,6 +3,8 @@
 #include "engine/graphics/Model.h"
 #include "engine/render/MeshCache.h"
 
+#include <algorithm>
+#include <limits>
 #include <span>
 
 namespace cellblock
@@ -20,6 +22,23 @@ struct Instance
     std::array<Color, Model::MAX_VARIED> Varied;
 };
 
+/// A run of the opaque indices of a mesh.
+struct IndexRange
+{
+    int First = std::numeric_limits<int>::max();
+    int End = 0;
+
+    bool IsEmpty() const { return First >= End; }
+    bool Holds(int first, int count) const { return first >= First && first + count <= End; }
+
+    /// Takes in another, and what lies between them.
+    void Add(IndexRange other)
+    {
+        First = std::min(First, other.First);
+        End = std::max(End, other.End);
+    }
+};
+
 /// The moving models of one frame, gathered so that all copies of a mesh take one draw call. The shader reads each
 /// copy's colours and matrices from a texture.
 class InstanceBatches
@@ -31,6 +50,9 @@ public:
 
     void Clear();
     void Add(const CachedMesh& mesh, const Instance& instance);
+
+    /// Of the opaque part, draws only what lies within `opaque` in every copy of the mesh.
+    void Add(const CachedMesh& mesh, const Instance& instance, IndexRange opaque);
 
     /// Fills the texture, and leaves it bound to the active unit.
     void Upload();
@@ -45,6 +67,7 @@ private:
         const CachedMesh* Mesh = nullptr;
         bool Fading = false;
         int Count = 0;
+        IndexRange Opaque;
         int FirstTexel = 0;
         std::vector<Vec4> Texels;
     };

@@ -65,6 +65,7 @@ void ScenePass::Prepare(const GraphicsWorld& world, const Viewpoint& view, DrawS
     _figures.clear();
     _covers.clear();
     _pieces.clear();
+    _pieceIndices.clear();
     for (const MeshRenderer* renderer : world.Renderers)
     {
         if (renderer->Mesh && renderer->Tint.A > 0)
@@ -112,15 +113,14 @@ void ScenePass::Draw(const Viewpoint& view, DrawStats& stats)
     glBindVertexArray(0);
 }
 
-bool ScenePass::IsCovered(const Ghost& figure, const Viewpoint& view) const
+std::array<IndexRange, 2> ScenePass::CoveredParts(const Ghost& figure, const Viewpoint& view)
 {
-    const std::span<const Bounds> pieces = figure.Shape.Pieces(_pieces);
-    const auto coversAny = [&](const Bounds& thing) {
-        return view.MayCover(thing, figure.Shape.Extent) &&
-               std::ranges::any_of(pieces, [&](const Bounds& piece) { return view.MayCover(thing, piece); });
+    _inFront.clear();
+    const auto keepInFront = [&](const Bounds& thing) {
+        if (view.MayCover(thing, figure.Shape.Extent))
+            _inFront.push_back(thing);
     };
-    if (std::ranges::any_of(_stillCovers, coversAny))
-        return true;
+    std::ranges::for_each(_stillCovers, keepInFront);
 
     // One of his own kind, or whoever shows through everything for a figure that shows only through things, hides
     // nothing of him that his ghost would show.
@@ -128,20 +128,24 @@ bool ScenePass::IsCovered(const Ghost& figure, const Viewpoint& view) const
         return cover.Serial != figure.Shape.Serial && cover.ShowsThrough != figure.Shape.ShowsThrough &&
                (figure.IsForemost() || cover.ShowsThrough == SeenThrough::Nothing);
     };
-    return std::ranges::any_of(_covers, [&](const Cover& cover) {
-        if (!hides(cover) || !view.MayCover(cover.Extent, figure.Shape.Extent))
-            return false;
-        return std::ranges::any_of(cover.PieceCount > 0 ? cover.Pieces(_pieces) : std::span(&cover.Extent, 1),
-                                   coversAny);
-    });
-}
+    for (const Cover& cover : _covers)
+    {
+        if (hides(cover) && view.MayCover(cover.Extent, figure.Shape.Extent))
+            std::ranges::for_each(cover.PieceCount > 0 ? cover.Pieces(_pieces) : std::span(&cover.Extent, 1),
+                                  keepInFront);
+    }
 
-void ScenePass::Add(InstanceBatches& batches, Ghost& figure) const
-{
-    figure.Look.Placements = figure.Bones;
-    batches.Add(*figure.Mesh, figure.Look);
-    if (figure.Extra)
-        batches.Add(*figure.Extra, figure.Look);
+    // A piece that nothing covers shows no ghost, so only the run from the first covered piece to the last is drawn.
+    std::array<IndexRange, 2> parts;
+    for (std::size_t i = figure.Shape.FirstPiece; i < figure.Shape.FirstPiece + figure.Shape.PieceCount; ++i)
+    {
+        const auto& [ofExtra, first, count] = _pieceIndices[i];
+        IndexRange& part = parts[ofExtra ? 1 : 0];
+        if (!part.Holds(first, count) &&
+            std::ranges::any_of(_inFront, [&](const Bounds& thing) { return view.MayCover(thing, _pieces[i]); }))
+            part.Add({first, first + count});
+    }
+    return parts;
 }
 
 void ScenePass::FindCoveredGhosts(const Viewpoint& view)
@@ -158,10 +162,16 @@ void ScenePass::FindCoveredGhosts(const Viewpoint& view)
     _isAnyCovered = false;
     for (Ghost& figure : _figures)
     {
-        if (!IsCovered(figure, view))
-            continue;
-        _isAnyCovered = true;
-        Add(Covered(figure.IsForemost()), figure);
+        const std::array<IndexRange, 2> parts = CoveredParts(figure, view);
+        figure.Look.Placements = figure.Bones;
+        for (const auto& [mesh, part] : {std::pair(figure.Mesh, parts[0]), std::pair(figure.Extra, parts[1])})
+        {
+            if (mesh && !part.IsEmpty())
+            {
+                _isAnyCovered = true;
+                Covered(figure.IsForemost()).Add(*mesh, figure.Look, part);
+            }
+        }
     }
 }
 
@@ -268,6 +278,8 @@ void ScenePass::AddFigure(const MeshRenderer& renderer, const CachedMesh& mesh, 
             if (extent.Min.y > extent.Max.y)
                 continue;
             _pieces.push_back(extent);
+            _pieceIndices.push_back(
+                {worn == extra, static_cast<int>(piece.FirstIndex), static_cast<int>(piece.IndexCount)});
             shape.Extent.Add(extent);
         }
     }

@@ -68,8 +68,16 @@ private:
         bool IsForemost() const { return Shape.ShowsThrough == SeenThrough::Everything; }
     };
 
-    bool IsCovered(const Ghost& figure, const Viewpoint& view) const;
-    void Add(InstanceBatches& batches, Ghost& figure) const;
+    /// Where a piece of a figure lies among the opaque indices of what he wears: his own mesh, or his extra one.
+    struct PieceIndices
+    {
+        bool OfExtra = false;
+        int First = 0;
+        int Count = 0;
+    };
+
+    /// The runs of his mesh and of his extra one that hold the pieces of him that something may cover.
+    std::array<IndexRange, 2> CoveredParts(const Ghost& figure, const Viewpoint& view);
 
     GlProgram _stillProgram;
     GlProgram _movingProgram;
@@ -86,6 +94,12 @@ private:
     std::vector<Ghost> _figures;
     std::vector<Cover> _covers;
     std::vector<Bounds> _pieces;
+
+    /// Where each of `_pieces` lies in what its figure wears.
+    std::vector<PieceIndices> _pieceIndices;
+
+    /// What may stand in front of the figure whose ghost is being worked out.
+    std::vector<Bounds> _inFront;
 
     /// The pieces of the still models that may cover any of the figures that show through.
     std::vector<Bounds> _stillCovers;

@@ -2,6 +2,9 @@
 
 #include "engine/render/Viewpoint.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace cellblock
 {
 
@@ -16,6 +19,9 @@ constexpr float TRANSLUCENT_PATCH_SCALE = 4;
 constexpr float WIDE_PIECE = 2.5f;
 constexpr float FLAT = 0.02f;
 constexpr int FRAMES_TO_SETTLE = 10;
+
+/// A patch is wider than the view, which often takes in only a part of it.
+constexpr float STRIP_WIDTH = 0.5f;
 
 } // namespace
 
@@ -76,10 +82,25 @@ Bounds StillScenery::DetailExtent() const
 
 void StillScenery::Draw(MeshPass pass, const Viewpoint& view, DrawStats& stats) const
 {
+    const auto sees = [&view](const Strip& strip) { return view.Sees(strip.Extent); };
     for (const auto& [key, patch] : _patches)
     {
-        if (view.Sees(patch.Extent))
+        if (!view.Sees(patch.Extent))
+            continue;
+        if (pass != MeshPass::Opaque)
+        {
+            // Few, and blended in the order of their models, in a single strip.
             patch.Mesh.Draw(pass, 1, stats);
+            continue;
+        }
+
+        // What lies between the first strip in view and the last is drawn too: the view is all of one piece.
+        const auto first = std::ranges::find_if(patch.Strips, sees);
+        if (first == patch.Strips.end())
+            continue;
+        const auto last = std::ranges::find_if(patch.Strips.rbegin(), patch.Strips.rend(), sees);
+        patch.Mesh.DrawPart(pass, first == patch.Strips.begin() ? 0 : std::prev(first)->OpaqueEnd, last->OpaqueEnd, 1,
+                            stats);
     }
 }
 
@@ -140,24 +161,49 @@ void StillScenery::Invalidate(const Item& item)
 
 void StillScenery::Rebuild()
 {
-    std::map<PatchKey, TriangleMesh> merged;
+    struct Placed
+    {
+        int Strip = 0;
+        const Item* Owner = nullptr;
+        const TriangleMesh::Piece* Piece = nullptr;
+    };
+
+    std::map<PatchKey, std::vector<Placed>> pieces;
     for (const PatchKey& key : std::exchange(_stale, {}))
-        merged[key];
+        pieces[key];
 
     for (const auto& [serial, item] : _items)
     {
-        const TriangleMesh& source = item.Mesh->Triangles;
+        const std::vector<TriangleMesh::Piece>& source = item.Mesh->Triangles.Pieces;
         for (std::size_t i = 0; i < item.Patches.size(); ++i)
         {
-            if (const auto mesh = merged.find(item.Patches[i]); mesh != merged.end())
-                mesh->second.Append(source, source.Pieces[i], item.Placement, item.Tint);
+            if (const auto patch = pieces.find(item.Patches[i]); patch != pieces.end())
+            {
+                const float x = source[i].Extent.Transformed(item.Placement).Center().x;
+                const int strip = source[i].Translucent ? 0 : static_cast<int>(std::floor(x / STRIP_WIDTH));
+                patch->second.push_back({strip, &item, &source[i]});
+            }
         }
     }
 
-    for (const auto& [key, mesh] : merged)
+    for (auto& [key, placed] : pieces)
     {
-        _patches[key].Mesh.Upload(mesh);
-        _patches[key].Extent = mesh.Extent;
+        // Stable, so that the pieces of each strip keep the order in which they are drawn.
+        std::ranges::stable_sort(placed, {}, &Placed::Strip);
+        TriangleMesh mesh;
+        Patch& patch = _patches[key];
+        patch.Strips.clear();
+        for (std::size_t i = 0; i < placed.size(); ++i)
+        {
+            const auto& [strip, item, piece] = placed[i];
+            if (i == 0 || placed[i - 1].Strip != strip)
+                patch.Strips.emplace_back();
+            mesh.Append(item->Mesh->Triangles, *piece, item->Placement, item->Tint);
+            patch.Strips.back().Extent.Add(piece->Extent.Transformed(item->Placement));
+            patch.Strips.back().OpaqueEnd = static_cast<int>(mesh.OpaqueIndices.size());
+        }
+        patch.Mesh.Upload(mesh);
+        patch.Extent = mesh.Extent;
     }
 }
 

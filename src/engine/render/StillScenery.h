@@ -46,10 +46,19 @@ private:
     /// The kind, then the row and column: in this order patches are drawn from near to far, and the ground after them.
     using PatchKey = std::tuple<PatchKind, int, int>;
 
+    /// The opaque pieces of a patch whose centres lie in one strip of the ground from north to south, and where their
+    /// indices end. A patch holds its strips from west to east, so that those in view are drawn in one call.
+    struct Strip
+    {
+        Bounds Extent;
+        int OpaqueEnd = 0;
+    };
+
     struct Patch
     {
         GpuMesh Mesh;
         Bounds Extent;
+        std::vector<Strip> Strips;
     };
 
     struct Item
