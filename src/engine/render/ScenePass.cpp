@@ -218,6 +218,8 @@ void ScenePass::AddModel(const MeshRenderer& renderer, const Viewpoint& view)
     const bool mayMerge = renderer.Still && renderer.Tint.A >= 1;
     if (renderer.Mesh->Skeleton)
         AddFigure(renderer, mesh, view);
+    else if (renderer.ShowsThrough != SeenThrough::Nothing)
+        AddCarried(renderer, mesh, view);
     else if (!mayMerge || !_scenery.Keep(renderer.Serial(), mesh, placement, renderer.Tint))
         AddIfSeen(mesh, placement, renderer.Tint, PROP_SHEAR, view);
 }
@@ -277,6 +279,18 @@ void ScenePass::AddFigure(const MeshRenderer& renderer, const CachedMesh& mesh, 
         _figures.push_back({shape, &mesh, extra, bones, instance});
     if (model.Shadow)
         _instances.Add(_meshes.Get(*model.Shadow), {{&placement, 1}, renderer.Tint});
+}
+
+// What a figure carries is drawn with those who show through, in place of with the rest, so that it marks where it
+// is seen: the ghost of its bearer then never fades it where it stands in front of him. It covers none of them.
+void ScenePass::AddCarried(const MeshRenderer& renderer, const CachedMesh& mesh, const Viewpoint& view)
+{
+    const Mat4& placement = renderer.Object().WorldMatrix();
+    if (view.Sees(mesh.Triangles.Extent.Transformed(placement)))
+    {
+        Ghosts(renderer.ShowsThrough == SeenThrough::Everything)
+            .Add(mesh, {{&placement, 1}, renderer.Tint, PROP_SHEAR});
+    }
 }
 
 void ScenePass::AddParticles(const GraphicsWorld& world, const Viewpoint& view)
