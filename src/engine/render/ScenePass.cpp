@@ -281,16 +281,13 @@ void ScenePass::AddFigure(const MeshRenderer& renderer, const CachedMesh& mesh, 
         _instances.Add(_meshes.Get(*model.Shadow), {{&placement, 1}, renderer.Tint});
 }
 
-// What a figure carries is drawn with those who show through, in place of with the rest, so that it marks where it
-// is seen: the ghost of its bearer then never fades it where it stands in front of him. It covers none of them.
+// What a figure carries is drawn with the rest, but covers none of those who show through: a bearer whom only his
+// load covers has no ghost to fade it where it stands in front of him.
 void ScenePass::AddCarried(const MeshRenderer& renderer, const CachedMesh& mesh, const Viewpoint& view)
 {
     const Mat4& placement = renderer.Object().WorldMatrix();
     if (view.Sees(mesh.Triangles.Extent.Transformed(placement)))
-    {
-        Ghosts(renderer.ShowsThrough == SeenThrough::Everything)
-            .Add(mesh, {{&placement, 1}, renderer.Tint, PROP_SHEAR});
-    }
+        _instances.Add(mesh, {{&placement, 1}, renderer.Tint, PROP_SHEAR});
 }
 
 void ScenePass::AddParticles(const GraphicsWorld& world, const Viewpoint& view)
