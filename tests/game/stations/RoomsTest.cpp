@@ -87,7 +87,7 @@ TEST_F(RoomsTest, ACellTakesOnlyTheKindItAcceptsAndSaysWhyItRefusesWhileHeStands
     EXPECT_EQ(first.State(), UnitState::Following);
     EXPECT_EQ(single.PrisonerCount(), 0);
     EXPECT_EQ(single.ShownRefusal(), CellRefusal::NotHisKind);
-    EXPECT_EQ(shownText(), "Not his cell:<br>find his sign on the floor");
+    EXPECT_EQ(shownText(), "Not his cell:<br>look for his sign");
 
     StepAside();
     EXPECT_EQ(shownText(), "");

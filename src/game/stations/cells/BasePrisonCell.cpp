@@ -38,7 +38,10 @@ constexpr float STICK_HIT_TIME = 1.5f;
 constexpr float STICK_HIT_POSE = 2;
 
 /// Over the head of the officer who stands at the entry, above the MAX that shows over him when he leads all he can.
-constexpr float REFUSAL_HEIGHT = 0.95f;
+constexpr float REFUSAL_HEIGHT = 1.05f;
+
+/// A bubble is sized for an icon; a line of words at half its size still reads, and covers less of the room.
+constexpr float REFUSAL_SCALE = 0.5f;
 
 constexpr std::string_view REFUSAL_TEXTS[] = {"", "CELL_NOT_HIS_KIND", "CELL_FULL"};
 
@@ -256,7 +259,10 @@ void BasePrisonCell::ShowRefusal(CellRefusal refusal)
     }
 
     if (!_refusalBubble)
+    {
         _refusalBubble = &_uiFactory->SpawnBubble();
+        _refusalBubble->Object().SetLocalScale(Vec3(REFUSAL_SCALE));
+    }
     SetActive(_refusalBubble, true);
     _refusalBubble->ShowText(_print->ToLocalized(REFUSAL_TEXTS[static_cast<int>(refusal)]));
     _refusalBubble->HideBG2();
