@@ -9,6 +9,7 @@
 #include "engine/ui/UiSystem.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace cellblock
 {
@@ -21,6 +22,11 @@ namespace
 constexpr int KEPT_STEPS = 6;
 constexpr float KEPT_STEP = 0.05f;
 constexpr float KEPT_MARGIN = 0.15f;
+
+bool Overlap(const Rect& a, const Rect& b)
+{
+    return a.Min.x < b.Max().x && b.Min.x < a.Max().x && a.Min.y < b.Max().y && b.Min.y < a.Max().y;
+}
 
 Quat AimAlong(Vec3 direction)
 {
@@ -80,26 +86,30 @@ Vec2 FollowCamera::FramingShift(const Camera& camera) const
     if (!KeptInView)
         return shift;
 
-    std::array<Vec2, 2> keptAt;
-    for (std::size_t i = 0; i < keptAt.size(); ++i)
+    // Where it is seen without the shift: the box around it from its foot to its top, as far as it reaches.
+    Vec2 low(std::numeric_limits<float>::max());
+    Vec2 high(std::numeric_limits<float>::lowest());
+    for (const Vec3 end : {KeptInView->Foot, KeptInView->Top})
     {
-        const Vec4 kept = camera.ViewProjection() * Vec4((*KeptInView)[i], 1);
-        if (kept.w <= 0)
-            return shift;
-        keptAt[i] = Vec2(kept) / kept.w - camera.Shift;
+        for (const Vec3 corner : {Vec3(-1, 0, -1), Vec3(-1, 0, 1), Vec3(1, 0, -1), Vec3(1, 0, 1)})
+        {
+            const Vec4 kept = camera.ViewProjection() * Vec4(end + corner * KeptInView->HalfWidth, 1);
+            if (kept.w <= 0)
+                return shift;
+            low = glm::min(low, Vec2(kept) / kept.w - camera.Shift);
+            high = glm::max(high, Vec2(kept) / kept.w - camera.Shift);
+        }
     }
     const auto toPixel = [&screen](Vec2 ndc) { return (ndc + 1.0f) / 2.0f * screen; };
+    const auto keptAt = [&](Vec2 tried) { return Rect{toPixel(low + tried), (high - low) / 2.0f * screen}; };
     const auto isHidden = [&](Vec2 tried) {
-        const auto& covers = GetEngine().GetUi().WorldCovers();
-        return std::ranges::any_of(keptAt, [&](Vec2 point) {
-            const Vec2 pixel = toPixel(point + tried);
-            return std::ranges::any_of(covers,
-                                       [&](const Cover* cover) { return cover->UiRect().WorldRect().Contains(pixel); });
-        });
+        const Rect box = keptAt(tried);
+        return std::ranges::any_of(GetEngine().GetUi().WorldCovers(),
+                                   [&](const Cover* cover) { return Overlap(cover->UiRect().WorldRect(), box); });
     };
-    const bool isOnScreen =
-        std::ranges::all_of(keptAt, [&](Vec2 point) { return Rect{{0, 0}, screen}.Contains(toPixel(point + shift)); });
-    if (!isOnScreen || !isHidden(shift))
+    const Rect onScreen{{0, 0}, screen};
+    if (const Rect box = keptAt(shift);
+        !onScreen.Contains(box.Min) || !onScreen.Contains(box.Max()) || !isHidden(shift))
         return shift;
 
     const Rect well{open.Min + open.Size * KEPT_MARGIN, open.Size * (1 - 2 * KEPT_MARGIN)};

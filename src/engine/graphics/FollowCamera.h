@@ -3,7 +3,6 @@
 #include "engine/base/Math.h"
 #include "engine/scene/Component.h"
 
-#include <array>
 #include <optional>
 
 namespace cellblock
@@ -30,9 +29,17 @@ public:
     /// How high above the followed object's feet the point lies that is framed in the middle.
     float FramedHeight = 0.25f;
 
-    /// What else must be seen, from its foot to its top: the framing moves it out from under the interface where it
-    /// can, as long as the target stays well inside the open part.
-    std::optional<std::array<Vec3, 2>> KeptInView;
+    /// Something else that must be seen, from its foot up to its top and as far to either side.
+    struct Kept
+    {
+        Vec3 Foot;
+        Vec3 Top;
+        float HalfWidth = 0;
+    };
+
+    /// The framing moves it out from under the interface where it can, as long as the target stays well inside the
+    /// open part.
+    std::optional<Kept> KeptInView;
 
     /// Seconds in which about two thirds of the way to the target are made up.
     float Damping = 0.12f;

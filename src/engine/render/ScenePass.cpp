@@ -228,6 +228,8 @@ void ScenePass::AddModel(const MeshRenderer& renderer, const Viewpoint& view)
     const bool mayMerge = renderer.Still && renderer.Tint.A >= 1;
     if (renderer.Mesh->Skeleton)
         AddFigure(renderer, mesh, view);
+    else if (renderer.ShowsThrough != SeenThrough::Nothing)
+        AddCarried(renderer, mesh, view);
     else if (!mayMerge || !_scenery.Keep(renderer.Serial(), mesh, placement, renderer.Tint))
         AddIfSeen(mesh, placement, renderer.Tint, PROP_SHEAR, view);
 }
@@ -289,6 +291,15 @@ void ScenePass::AddFigure(const MeshRenderer& renderer, const CachedMesh& mesh, 
         _figures.push_back({shape, &mesh, extra, bones, instance});
     if (model.Shadow)
         _instances.Add(_meshes.Get(*model.Shadow), {{&placement, 1}, renderer.Tint});
+}
+
+// What a figure carries is drawn with the rest, but covers none of those who show through: a bearer whom only his
+// load covers has no ghost to fade it where it stands in front of him.
+void ScenePass::AddCarried(const MeshRenderer& renderer, const CachedMesh& mesh, const Viewpoint& view)
+{
+    const Mat4& placement = renderer.Object().WorldMatrix();
+    if (view.Sees(mesh.Triangles.Extent.Transformed(placement)))
+        _instances.Add(mesh, {{&placement, 1}, renderer.Tint, PROP_SHEAR});
 }
 
 void ScenePass::AddParticles(const GraphicsWorld& world, const Viewpoint& view)

@@ -27,6 +27,7 @@ public:
 private:
     void AddModel(const MeshRenderer& renderer, const Viewpoint& view);
     void AddFigure(const MeshRenderer& renderer, const CachedMesh& mesh, const Viewpoint& view);
+    void AddCarried(const MeshRenderer& renderer, const CachedMesh& mesh, const Viewpoint& view);
     void AddParticles(const GraphicsWorld& world, const Viewpoint& view);
     void AddIfSeen(const CachedMesh& mesh, const Mat4& placement, Color tint, float shear, const Viewpoint& view);
     void SetUniforms(const Viewpoint& view) const;

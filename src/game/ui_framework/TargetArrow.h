@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/graphics/FollowCamera.h"
 #include "game/ui_framework/GuideArrow.h"
 
-#include <array>
 #include <optional>
 
 namespace cellblock
@@ -19,7 +19,7 @@ public:
     void LookAt(Vec3 point);
 
 private:
-    void KeepInView(std::optional<std::array<Vec3, 2>> points);
+    void KeepInView(std::optional<FollowCamera::Kept> kept);
     void SetVisible(bool visible) override;
     void Follow(Vec3 point) override { LookAt(point); }
 };

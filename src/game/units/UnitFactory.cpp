@@ -147,6 +147,13 @@ const UnitFactory::Units& UnitFactory::GetAllUnitsFromPlayer()
         [this](const AIUnit* unit) { return unit->Owner() == _player.Get() && unit->State() == UnitState::Following; });
 }
 
+AIUnit* UnitFactory::GetLedVip()
+{
+    const Units& followers = GetAllUnitsFromPlayer();
+    const auto vip = std::ranges::find_if(followers, &AIUnit::IsWasVip);
+    return vip == followers.end() ? nullptr : *vip;
+}
+
 const UnitFactory::Units& UnitFactory::GetAllPrisonersCellType1()
 {
     return Select([](const AIUnit* unit) { return unit->Skin == UnitSkinType::Prisoner1; });

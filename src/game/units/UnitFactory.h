@@ -87,6 +87,9 @@ public:
     const Units& GetAllPrisonersCellType1();
     Units GetAngryPrisoners() const;
 
+    /// The former VIP who follows the player; null if he leads none.
+    AIUnit* GetLedVip();
+
     /// Sends one of the owner's followers of that skin, a former VIP first, into a cell or before a judge.
     AIUnit* RemoveUnitFromOwner(BasePointView& point, UnitSkinType skin, const IUnitOwner& owner);
 

@@ -7,6 +7,7 @@
 #include "engine/graphics/Palette.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/graphics/TriangleMesh.h"
+#include "engine/ui/RectTransform.h"
 #include "support/EngineTest.h"
 
 #include <numbers>
@@ -155,6 +156,47 @@ TEST_F(GraphicsTest, TheFollowCameraFramesItsTargetHalfwayUpWhatTheInterfaceLeav
     Run(2);
     EXPECT_THAT(Vec2(camera.WorldToScreen(framed)), IsNear(Vec2(270, 585), 1.0f));
     EXPECT_THAT(rig.Find("Lens")->Position(), IsNear(lens, 1e-4f));
+}
+
+TEST_F(GraphicsTest, TheFollowCameraMovesAllOfWhatItKeepsInViewOutFromUnderAButton)
+{
+    SceneObject& rig = Spawn(R"({"children": [{"name": "Target", "position": [1, 0, 2]},
+        {"name": "Lens", "rotation": [57.3, 0, 0],
+         "components": {"Camera": {}, "FollowCamera": {"follow": "Target", "framedHeight": 0.25}}}]})");
+    auto& follower = *rig.GetComponentInChildren<FollowCamera>();
+    const Camera& camera = *rig.GetComponentInChildren<Camera>();
+    const Vec3 foot{0, 0, 4};
+    const Vec3 top = foot + UP * 0.4f;
+    Run(2);
+    const Vec2 seen = Vec2(camera.WorldToScreen(foot));
+
+    // A button at the left edge that ends 20 pixels short of the line from its foot to its top, but not of its ring.
+    SceneObject& button = *Spawn(R"({"components": {"RectTransform": {}, "Canvas": {"space": "Screen"}},
+        "children": [{"name": "Button", "components": {"RectTransform": {"anchor": [0, 0], "pivot": [0, 0], "size": 100},
+            "Cover": {}}}]})")
+                               .Find("Button");
+    auto& rect = *button.GetComponent<RectTransform>();
+    const float scale = rect.WorldRect().Size.x / 100;
+    const float width = seen.x - 20;
+    rect.SetSize(Vec2(width, 160) / scale);
+    rect.SetAnchoredPosition(Vec2(0, seen.y - 80) / scale);
+    Run(FRAME);
+    ASSERT_THAT(rect.WorldRect().Min, IsNear(Vec2(0, seen.y - 80), 1.0f));
+
+    const auto isUnder = [&] {
+        const auto at = [&camera](Vec3 point) { return Vec2(camera.WorldToScreen(point)); };
+        const float left = at(foot - RIGHT * 0.25f).x;
+        const float low = std::min(at(foot - FORWARD * 0.25f).y, at(top).y);
+        const float high = std::max(at(foot + FORWARD * 0.25f).y, at(top).y);
+        return left < width && low < seen.y + 80 && high > seen.y - 80;
+    };
+
+    for (const float halfWidth : {0.0f, 0.25f})
+    {
+        follower.KeptInView = FollowCamera::Kept{foot, top, halfWidth};
+        Run(2);
+        EXPECT_EQ(isUnder(), halfWidth == 0) << "half width " << halfWidth;
+    }
 }
 
 TEST_F(GraphicsTest, ABurstEndsByItselfAndAStoppedLoopDiesOut)

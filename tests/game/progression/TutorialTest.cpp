@@ -3,19 +3,29 @@
 #include "game/core/AppEventProvider.h"
 #include "game/core/GameFlags.h"
 #include "game/core/GameSystem.h"
+#include "game/core/PrettyPrint.h"
 #include "game/core/SceneData.h"
 #include "game/core/balance/BalanceConfig.h"
+#include "game/progression/GameCamera.h"
+#include "game/progression/tasks/TaskSystem.h"
 #include "game/progression/tutorial/TutorialScene.h"
 #include "game/progression/tutorial/TutorialSystem.h"
+#include "game/stations/arrivals/VIPPrisonerSpawnPoint.h"
 #include "game/stations/base/BasePointView.h"
+#include "game/stations/base/InteractiveView.h"
 #include "game/stations/base/PointsFactory.h"
+#include "game/stations/cells/BasePrisonCell.h"
+#include "game/stations/cells/PrisonerSeatView.h"
 #include "game/stations/rewards/RewardFactory.h"
 #include "game/ui_framework/AdBaseButton.h"
 #include "game/ui_framework/TargetArrow.h"
 #include "game/ui_framework/TutorialArrow.h"
 #include "game/ui_framework/WindowsSystem.h"
 #include "game/units/UnitFactory.h"
+#include "game/units/player/PlayerView.h"
+#include "game/units/prisoners/AIUnit.h"
 #include "game/units/staff/AIPoliceSystem.h"
+#include "game/windows/RewardWindow.h"
 #include "game/windows/TutorialWindow.h"
 #include "game/windows/upgrades/UpgradeItemUI.h"
 #include "game/windows/upgrades/UpgradePoliceWindow.h"
@@ -222,6 +232,46 @@ TEST_F(TutorialTest, ALostVipIsReplacedByAnAngryPrisoner)
 
     ResumeWith({TutorialSaveStep6});
     EXPECT_TRUE(RunUntil([&] { return Waiting() == Step::AppeasePrisoner; }));
+}
+
+TEST_F(TutorialTest, TheLedVipAndATapOnHisTaskAreShownTheCellThatTakesHim)
+{
+    Start();
+    for (const int placeId : {1, 2})
+        Get<PointsFactory>().GetPointByPlaceId(PointType::CellType1, placeId)->CompleteBuy(true);
+    ResumeWith({TutorialSaveStep5});
+    auto& points = Get<PointsFactory>();
+
+    // The first single cell, where the tutorial used to send him, is taken.
+    auto& first = *Get<TutorialScene>().StationAt<BasePrisonCell>(TutorialTarget::MoveToSingleCell);
+    auto& second = dynamic_cast<BasePrisonCell&>(*points.GetPointByPlaceId(PointType::CellType1, 2));
+    Get<UnitFactory>().SpawnCellTutorialPrisoner(first.Object(), first)->TutorialMoveToCell(first);
+    ASSERT_FALSE(first.Takes(UnitSkinType::Prisoner1));
+
+    const auto& spot = *Get<TutorialScene>().StationAt<VIPPrisonerSpawnPoint>(TutorialTarget::VipSpawnPoint);
+    ASSERT_TRUE(RunUntil([&] { return spot.WaitingUnit() != nullptr; }));
+    Get<PlayerView>().SetPosition(OnFloor(spot.Zone().Object().Position()));
+    Run(1);
+    Get<WindowsSystem>().GetWindow<RewardWindow>()->GetAdReward();
+    ASSERT_TRUE(RunUntil([&] { return Waiting() == Step::MoveVipToCell; }, 2));
+    EXPECT_EQ(Get<TargetArrow>().Target(), &second.EntryZone().Object());
+
+    // The task card leads to the same cell, not back to the spot where VIPs wait.
+    RunUntil([&] { return !Get<GameCamera>().IsMoving(); });
+    Get<TargetArrow>().Hide();
+    Get<TargetArrow>().Clear();
+    const TaskConfig& lockUpVip =
+        *std::ranges::find(Get<BalanceConfig>().Tasks, GameEvents::VipInCell, &TaskConfig::TaskType);
+    Get<TaskSystem>().FollowTask(
+        *std::make_shared<GameTask>(lockUpVip, std::span<TaskTargetPoint* const>(), Get<PrettyPrint>()));
+    EXPECT_EQ(Get<TargetArrow>().Target(), &second.EntryZone().Object());
+    EXPECT_TRUE(Get<GameCamera>().IsMoving());
+
+    // The arrows follow a change of cell while he is led.
+    Get<UnitFactory>().SpawnCellTutorialPrisoner(second.Object(), second)->TutorialMoveToCell(second);
+    first.Seats().front()->SetFree(true);
+    Run(1.1f);
+    EXPECT_EQ(Get<TargetArrow>().Target(), &first.EntryZone().Object());
 }
 
 TEST_F(TutorialTest, TheFirstCaseComesBackOnlyUntilItIsTaken)

@@ -1,3 +1,4 @@
+#include "engine/graphics/MeshRenderer.h"
 #include "game/stations/StationTest.h"
 #include "game/stations/base/InteractiveView.h"
 #include "game/stations/items/PointStorageView.h"
@@ -83,8 +84,20 @@ TEST_F(ItemsTest, ThePlayerFillsHisHandsAtAGeneratorAndEmptiesThemAtTheBin)
     ASSERT_EQ(carried.size(), 3);
     EXPECT_NEAR(carried[2]->Object().LocalPosition().y, 2 * carried[0]->YScale(), 1e-4f);
 
+    // What he carries shows as he does, so that his ghost never fades it; once handed over it is drawn as any item.
+    const auto showThrough = [&](SeenThrough through) {
+        return std::ranges::all_of(carried, [through](const CollectableItem* item) {
+            const std::vector<MeshRenderer*> renderers = item->Object().GetComponentsInChildren<MeshRenderer>();
+            return !renderers.empty() && std::ranges::all_of(renderers, [through](const MeshRenderer* renderer) {
+                return renderer->ShowsThrough == through;
+            });
+        });
+    };
+    EXPECT_TRUE(showThrough(SeenThrough::Everything));
+
     StandAt(Station(PointType::Trash).Object(), 1);
     EXPECT_EQ(Items().GetItemCountFromPlayer(GameParamType::None), 0);
+    EXPECT_TRUE(showThrough(SeenThrough::Nothing));
 }
 
 TEST_F(ItemsTest, TheConveyorTurnsEveryInputIntoOneProductHoweverFastItIsFed)

@@ -1,4 +1,6 @@
+#include "engine/ui/Text.h"
 #include "game/core/GameParamFactory.h"
+#include "game/core/SceneData.h"
 #include "game/core/balance/BalanceConfig.h"
 #include "game/progression/SWATMissionsSystem.h"
 #include "game/stations/StationTest.h"
@@ -13,6 +15,7 @@
 #include "game/stations/registers/CashRegisterPoint.h"
 #include "game/stations/rewards/RewardPoint.h"
 #include "game/stations/visitors/VisitorPoint.h"
+#include "game/ui_framework/Bubble.h"
 #include "game/units/staff/AICarPoliceman.h"
 
 namespace cellblock
@@ -60,16 +63,45 @@ TEST_F(RoomsTest, APrisonerIsLockedUpServedOnceAndPays)
     EXPECT_EQ(prisoner.OnReplace.Count(), 0);
 }
 
-TEST_F(RoomsTest, ACellTakesOnlyTheKindItAccepts)
+TEST_F(RoomsTest, ACellTakesOnlyTheKindItAcceptsAndSaysWhyItRefusesWhileHeStandsThere)
 {
     Start();
     auto& single = Station<BasePrisonCell>(PointType::CellType1, 1);
     single.CompleteBuy(true);
-    const AIUnit& prisoner = Await(UnitSkinType::Prisoner2, UnitState::Waiting);
-    StandAt(prisoner.Object(), 0.2f);
-    StandAt(single.EntryZone().Object(), 0.2f);
-    EXPECT_EQ(prisoner.State(), UnitState::Following);
+    const auto shownText = [&] {
+        for (const Bubble* bubble : Get<SceneData>().WorldSpaceCanvas()->GetComponentsInChildren<Bubble>())
+        {
+            if (bubble->Object().Find("Plane/Body/Words")->IsActiveSelf())
+                return bubble->Object().Find("Plane/Body/Words/Label")->GetComponent<Text>()->GetText();
+        }
+        return std::string();
+    };
+    const auto leadTo = [&](AIUnit& prisoner, UnitSkinType skin) {
+        StandAt(prisoner.Object(), 0.2f);
+        prisoner.Skin = skin;
+        StandAt(single.EntryZone().Object(), 0.2f);
+    };
+
+    AIUnit& first = Await(UnitSkinType::Prisoner2, UnitState::Waiting);
+    leadTo(first, UnitSkinType::Prisoner2);
+    EXPECT_EQ(first.State(), UnitState::Following);
     EXPECT_EQ(single.PrisonerCount(), 0);
+    EXPECT_EQ(single.ShownRefusal(), CellRefusal::NotHisKind);
+    EXPECT_EQ(shownText(), "Not his cell:<br>look for his sign");
+
+    StepAside();
+    EXPECT_EQ(shownText(), "");
+    first.Skin = UnitSkinType::Prisoner1;
+    StandAt(single.EntryZone().Object(), 0.2f);
+    EXPECT_EQ(single.PrisonerCount(), 1);
+    EXPECT_EQ(single.ShownRefusal(), CellRefusal::None);
+
+    leadTo(Await(UnitSkinType::Prisoner2, UnitState::Waiting), UnitSkinType::Prisoner1);
+    EXPECT_EQ(single.ShownRefusal(), CellRefusal::Full);
+    EXPECT_EQ(shownText(), "This cell is full");
+    StepAside();
+    EXPECT_EQ(single.ShownRefusal(), CellRefusal::None);
+    EXPECT_EQ(shownText(), "");
 }
 
 TEST_F(RoomsTest, ARestoredCarPointPostsOneOrderForEachTrip)

@@ -6,6 +6,8 @@
 #include "game/core/TaskTargetPoint.h"
 #include "game/progression/GameCamera.h"
 #include "game/stations/base/BasePointView.h"
+#include "game/stations/base/InteractiveView.h"
+#include "game/stations/cells/BasePrisonCell.h"
 #include "game/ui_framework/TargetArrow.h"
 #include "game/ui_framework/WindowsSystem.h"
 #include "game/units/UnitFactory.h"
@@ -39,6 +41,10 @@ void TaskSystem::FollowTask(GameTask& task)
     if (task.Type() == GameEvents::AppeasedPrisoner)
         return ShowAngryPrisoner();
 
+    // Once he leads the VIP, the way is to the cell that takes him, not back to where VIPs wait.
+    if (task.Type() == GameEvents::VipInCell && ShowVipsCell())
+        return;
+
     if (const TaskTargetPoint* point = task.TargetPoint())
     {
         if (IsDoneAtOneSpot(task.Type()))
@@ -64,6 +70,21 @@ void TaskSystem::ShowAngryPrisoner()
 {
     if (const AIUnit* angry = FirstValue(_units->GetAngryPrisoners()))
         _camera->TutorialMoveTo(angry->Object().Position() + CAMERA_OFFSET, LOOK_TIME);
+}
+
+bool TaskSystem::ShowVipsCell()
+{
+    const AIUnit* vip = _units->GetLedVip();
+    BasePrisonCell* cell = vip ? BasePrisonCell::FindFor(*_points, vip->Skin, vip->Object().Position()) : nullptr;
+    if (!cell)
+        return false;
+
+    // The tutorial may point at it already, and keeps pointing after the look.
+    SceneObject& entry = cell->EntryZone().Object();
+    if (_targetArrow->Target() != &entry)
+        PointAt(entry);
+    _camera->TutorialMoveTo(cell->Object().Position() + CAMERA_OFFSET, LOOK_TIME);
+    return true;
 }
 
 void TaskSystem::PointAt(SceneObject& target)

@@ -72,6 +72,7 @@ private:
 
     void ShowBuyable(PointType type);
     void ShowAngryPrisoner();
+    bool ShowVipsCell();
     void PointAt(SceneObject& target);
     void HideArrow();
 

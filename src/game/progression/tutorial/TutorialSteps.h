@@ -12,6 +12,7 @@ namespace cellblock
 
 class AIPoliceSystem;
 class AIUnit;
+class BasePrisonCell;
 class Boost;
 class BoostSystem;
 class GameCamera;
@@ -97,6 +98,10 @@ private:
     TutorialNextStep LookAtAggressive(Row row);
     TutorialNextStep AppeasePrisoner(Row row);
     void ShowVipPrisoner();
+
+    /// The cell that takes the VIP whom the player leads; the first single cell if none does.
+    BasePrisonCell* VipsCell() const;
+    void PointAtVipsCell();
 
     // GarageSteps.cpp
     TutorialNextStep BuyNextRoom(Row row);

@@ -7,8 +7,10 @@
 #include "game/progression/tutorial/TutorialScene.h"
 #include "game/stations/arrivals/PrisonerSpawnPoint.h"
 #include "game/stations/arrivals/VIPPrisonerSpawnPoint.h"
+#include "game/stations/base/InteractiveView.h"
 #include "game/stations/base/PointsFactory.h"
 #include "game/stations/cells/CellType1.h"
+#include "game/ui_framework/TargetArrow.h"
 #include "game/units/UnitFactory.h"
 #include "game/units/prisoners/AIUnit.h"
 #include "game/units/prisoners/AggressiveView.h"
@@ -20,6 +22,9 @@ namespace cellblock
 
 namespace
 {
+
+/// Over the place where he is to stand, as at the holding cell.
+constexpr Vec3 ENTRY_ARROW_OFFSET{0, 0.35f, 0};
 
 bool IsVipInCell(const AIUnit* unit)
 {
@@ -65,12 +70,28 @@ TutorialNextStep TutorialSteps::MoveVipToCell(Row)
 {
     _guide->ClearArrows();
     _guide->CloseHint();
-    auto* cell = _scene->StationAt<BasePrisonCell>(TutorialTarget::MoveToSingleCell);
-    if (!cell)
+    if (!_scene->StationAt<BasePrisonCell>(TutorialTarget::MoveToSingleCell))
         return GO_ON;
 
-    cell->LaunchCameraLook();
+    VipsCell()->LaunchCameraLook();
+    PointAtVipsCell();
     return EndsOn(GameEvents::VipInCell);
+}
+
+BasePrisonCell* TutorialSteps::VipsCell() const
+{
+    const AIUnit* vip = _units->GetLedVip();
+    BasePrisonCell* cell = vip ? BasePrisonCell::FindFor(*_points, vip->Skin, vip->Object().Position()) : nullptr;
+    return cell ? cell : _scene->StationAt<BasePrisonCell>(TutorialTarget::MoveToSingleCell);
+}
+
+// While he is led a guard may fill the cell or free another, so the arrows follow the cell that takes him.
+void TutorialSteps::PointAtVipsCell()
+{
+    const SceneObject& entry = VipsCell()->EntryZone().Object();
+    if (_guide->OverTarget().Target() != &entry)
+        _guide->LeadTo(entry, ENTRY_ARROW_OFFSET);
+    _guide->Later(PAUSE, {this, &TutorialSteps::PointAtVipsCell});
 }
 
 TutorialNextStep TutorialSteps::WaitingAggressive(Row)

@@ -12,7 +12,8 @@ namespace cellblock
 namespace
 {
 
-constexpr float PANEL_HEIGHT = 0.6f;
+/// High enough that the panel passes over the head of an officer who stands at the far edge of the lock.
+constexpr float PANEL_HEIGHT = 1.1f;
 
 } // namespace
 

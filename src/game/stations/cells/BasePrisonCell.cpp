@@ -8,18 +8,22 @@
 #include "game/core/GameLayers.h"
 #include "game/core/GameSystem.h"
 #include "game/core/Numbers.h"
+#include "game/core/PrettyPrint.h"
 #include "game/progression/CameraLook.h"
 #include "game/stations/areas/NewAreaPoint.h"
 #include "game/stations/base/InteractiveView.h"
 #include "game/stations/base/PointsFactory.h"
 #include "game/stations/cells/PrisonerSeatView.h"
 #include "game/stations/items/PointStorageView.h"
+#include "game/ui_framework/Bubble.h"
 #include "game/ui_framework/TargetArrow.h"
+#include "game/ui_framework/UIFactory.h"
 #include "game/units/UnitFactory.h"
 #include "game/units/player/PlayerView.h"
 #include "game/units/prisoners/AIUnit.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace cellblock
 {
@@ -32,6 +36,14 @@ constexpr float STICK_HIT_TIME = 1.5f;
 
 /// The value of the animator's "Hand" that swings the stick.
 constexpr float STICK_HIT_POSE = 2;
+
+/// Over the head of the officer who stands at the entry, above the MAX that shows over him when he leads all he can.
+constexpr float REFUSAL_HEIGHT = 1.05f;
+
+/// A bubble is sized for an icon; a line of words at half its size still reads, and covers less of the room.
+constexpr float REFUSAL_SCALE = 0.5f;
+
+constexpr std::string_view REFUSAL_TEXTS[] = {"", "CELL_NOT_HIS_KIND", "CELL_FULL"};
 
 } // namespace
 
@@ -148,6 +160,34 @@ bool BasePrisonCell::Accepts(UnitSkinType skin) const
     return std::ranges::find(_unitSkins, skin) != _unitSkins.end();
 }
 
+CellRefusal BasePrisonCell::RefusalOf(UnitSkinType skin) const
+{
+    if (!Accepts(skin))
+        return CellRefusal::NotHisKind;
+    return HaveEmptyPlace() ? CellRefusal::None : CellRefusal::Full;
+}
+
+BasePrisonCell* BasePrisonCell::FindFor(const PointsFactory& points, UnitSkinType skin, Vec3 near)
+{
+    BasePrisonCell* found = nullptr;
+    std::pair<bool, float> foundRank;
+    for (BasePointView* point : points.GetPoints())
+    {
+        auto* cell = dynamic_cast<BasePrisonCell*>(point);
+        if (!cell || !cell->IsBought() || !cell->Accepts(skin))
+            continue;
+
+        // One that takes him now comes first, then the nearer.
+        const std::pair rank{!cell->Takes(skin), SqrLength(cell->EntryZone().Object().Position() - near)};
+        if (!found || rank < foundRank)
+        {
+            found = cell;
+            foundRank = rank;
+        }
+    }
+    return found;
+}
+
 PrisonerSeatView* BasePrisonCell::GetFreeSeat() const
 {
     return FindSeat(_seatView);
@@ -172,7 +212,10 @@ void BasePrisonCell::OnEntryEnter()
 void BasePrisonCell::OnEntryExit(Collider& other)
 {
     if (IsPlayer(other))
+    {
         _playerEnter = false;
+        ShowRefusal(CellRefusal::None);
+    }
     if (other.Layer() != GameLayers::AI_LAYER || _blockCollision)
         return;
 
@@ -200,7 +243,33 @@ bool BasePrisonCell::TryPutCriminal(IUnitOwner& owner)
         }
     }
     CheckFull();
+
+    // Those it leaves with him are all refused for one reason: it takes none of their kind, or it is full.
+    CellRefusal refusal = CellRefusal::None;
+    for (const AIUnit* unit : _units->GetAllUnitsFromPlayer())
+        refusal = std::max(refusal, RefusalOf(unit->Skin));
+    ShowRefusal(refusal);
     return _prisonerCount > 0;
+}
+
+void BasePrisonCell::ShowRefusal(CellRefusal refusal)
+{
+    _shownRefusal = refusal;
+    if (refusal == CellRefusal::None)
+    {
+        SetActive(_refusalBubble, false);
+        return;
+    }
+
+    if (!_refusalBubble)
+    {
+        _refusalBubble = &_uiFactory->SpawnBubble();
+        _refusalBubble->Object().SetLocalScale(Vec3(REFUSAL_SCALE));
+    }
+    SetActive(_refusalBubble, true);
+    _refusalBubble->ShowText(_print->ToLocalized(REFUSAL_TEXTS[static_cast<int>(refusal)]));
+    _refusalBubble->HideBG2();
+    _refusalBubble->UpdatePosition(OnFloor(_prisonerEnterView->Object().Position()) + UP * REFUSAL_HEIGHT, {});
 }
 
 std::vector<AIUnit*> BasePrisonCell::TryPutCriminalFromPolice(IUnitOwner& owner)
@@ -237,6 +306,8 @@ void BasePrisonCell::CheckFull()
 void BasePrisonCell::OnFreePlace()
 {
     --_prisonerCount;
+    if (_shownRefusal == CellRefusal::Full)
+        ShowRefusal(CellRefusal::None);
     SetActive(_prisonIcon, true);
     OnFree.Raise(*this);
 }

@@ -10,11 +10,14 @@ namespace cellblock
 {
 
 class AIUnit;
+class Bubble;
 class CameraLook;
 class GameFlags;
 class IHaptics;
+class PrettyPrint;
 class PrisonerSeatView;
 class TargetArrow;
+class UIFactory;
 class UnitFactory;
 
 enum class CellSide
@@ -22,6 +25,14 @@ enum class CellSide
     None,
     Left,
     Right,
+};
+
+/// Why a bought cell does not take a prisoner who is led to it.
+enum class CellRefusal
+{
+    None,
+    NotHisKind,
+    Full,
 };
 
 /// A cell: it takes in the prisoners that are led to it, counts them, and lets the player calm an angry one.
@@ -44,6 +55,17 @@ public:
     int PrisonerCount() const { return _prisonerCount; }
     const std::vector<UnitSkinType>& UnitSkins() const { return _unitSkins; }
     bool Accepts(UnitSkinType skin) const;
+
+    /// Whether it would take a prisoner of this kind now, and if not, why.
+    CellRefusal RefusalOf(UnitSkinType skin) const;
+    bool Takes(UnitSkinType skin) const { return IsBought() && RefusalOf(skin) == CellRefusal::None; }
+
+    /// What its bubble says to the player who stands at its entry with prisoners it left with him.
+    CellRefusal ShownRefusal() const { return _shownRefusal; }
+
+    /// The bought cell nearest to the place that takes a prisoner of this kind; without one, the nearest bought cell of
+    /// his kind, which is full; null if there is none.
+    static BasePrisonCell* FindFor(const PointsFactory& points, UnitSkinType skin, Vec3 near);
     const std::vector<PrisonerSeatView*>& Seats() const { return _seatView; }
     PrisonerSeatView* GetFreeSeat() const;
     SceneObject& AIPoint() const { return *_aiPoint; }
@@ -101,6 +123,7 @@ private:
     void AddWaitingPlaces();
     void Open(bool byPlayer);
     void CheckFull();
+    void ShowRefusal(CellRefusal refusal);
     void OnFreePlace();
     void OnEntryEnter();
     void OnEntryExit(Collider& other);
@@ -127,6 +150,8 @@ private:
     Inject<GameFlags> _flags{this};
     Inject<TargetArrow> _targetArrow{this};
     Inject<IHaptics> _haptics{this};
+    Inject<UIFactory> _uiFactory{this};
+    Inject<PrettyPrint> _print{this};
 
     std::vector<PrisonerSeatView*> _seatView;
     AIUnit* _currentUnit = nullptr;
@@ -134,6 +159,8 @@ private:
     int _prisonerCount = 0;
     int _maxPrisoners = 0;
     bool _blockCollision = false;
+    Bubble* _refusalBubble = nullptr;
+    CellRefusal _shownRefusal = CellRefusal::None;
 
     /// The player is in the aggression zone and has not hit yet.
     bool _mayHit = false;

@@ -1,5 +1,6 @@
 #include "game/units/player/PlayerView.h"
 
+#include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
@@ -231,13 +232,27 @@ float PlayerView::ValueOf(GameParamType type) const
 void PlayerView::OnTransferStart(CollectableItem& item, IStorage* from, IStorage*)
 {
     if (from == this && !item.IsMoney())
+    {
         CountCarried(-1);
+        SetCarried(item, false);
+    }
 }
 
 void PlayerView::OnTransferEnd(CollectableItem& item, IStorage*, IStorage* to)
 {
     if (to == this && !item.IsMoney())
+    {
         CountCarried(1);
+        SetCarried(item, true);
+    }
+}
+
+// What he carries shows as he does, so that where it stands in front of him his ghost does not fade it.
+void PlayerView::SetCarried(CollectableItem& item, bool isCarried)
+{
+    const SeenThrough through = isCarried ? SeenThrough::Everything : SeenThrough::Nothing;
+    item.Object().VisitComponentsInChildren<MeshRenderer>(
+        Search::WithInactive, [through](MeshRenderer& renderer) { renderer.ShowsThrough = through; });
 }
 
 void PlayerView::CountCarried(int change)

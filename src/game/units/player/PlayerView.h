@@ -98,6 +98,7 @@ private:
     void OnTransferStart(CollectableItem& item, IStorage* from, IStorage* to);
     void OnTransferEnd(CollectableItem& item, IStorage* from, IStorage* to);
     void CountCarried(int change);
+    static void SetCarried(CollectableItem& item, bool isCarried);
     void KeepCarriedInSight();
     void BoostStateChanged(Boost& boost);
     void OnRankReady();
