@@ -89,9 +89,9 @@ Vec2 FollowCamera::FramingShift(const Camera& camera) const
     // Where it is seen without the shift: the box around it from its foot to its top, as far as it reaches.
     Vec2 low(std::numeric_limits<float>::max());
     Vec2 high(std::numeric_limits<float>::lowest());
-    for (const Vec3 end : {KeptInView->Foot, KeptInView->Top})
+    for (const Vec3& end : {KeptInView->Foot, KeptInView->Top})
     {
-        for (const Vec3 corner : {Vec3(-1, 0, -1), Vec3(-1, 0, 1), Vec3(1, 0, -1), Vec3(1, 0, 1)})
+        for (const Vec3& corner : {Vec3(-1, 0, -1), Vec3(-1, 0, 1), Vec3(1, 0, -1), Vec3(1, 0, 1)})
         {
             const Vec4 kept = camera.ViewProjection() * Vec4(end + corner * KeptInView->HalfWidth, 1);
             if (kept.w <= 0)
