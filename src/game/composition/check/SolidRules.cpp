@@ -136,28 +136,17 @@ public:
     template <class Visit>
     void VisitNear(Vec2 point, Visit visit) const
     {
-        const glm::ivec2 centre = Square(point);
-        for (int dx = -1; dx <= 1; ++dx)
-        {
-            for (int dz = -1; dz <= 1; ++dz)
-            {
-                const glm::ivec2 square = centre + glm::ivec2(dx, dz);
-                if (glm::any(glm::lessThan(square, _first)) || glm::any(glm::greaterThanEqual(square, _first + _size)))
-                    continue;
-                for (const std::size_t index : _squares[IndexOf(square)])
-                    visit(index);
-            }
-        }
+        FindNear(point, [&](std::size_t index) {
+            visit(index);
+            return false;
+        });
     }
 
     /// Whether any shape comes within the distance of the point.
     bool Reaches(Vec2 point, float distance) const
     {
-        bool reaches = false;
-        VisitNear(point, [&](std::size_t index) {
-            reaches = reaches || _shapes[index].ClearanceOf(point).Distance <= distance;
-        });
-        return reaches;
+        return FindNear(point,
+                        [&](std::size_t index) { return _shapes[index].ClearanceOf(point).Distance <= distance; });
     }
 
     /// How far the point is from the nearest shape; beyond half a square, perhaps only that it is far.
@@ -171,6 +160,28 @@ public:
 
 private:
     static constexpr float SQUARE = 0.5f;
+
+    /// Whether any of the shapes that may come within half a square of the point is found, asking no more after it.
+    template <class Find>
+    bool FindNear(Vec2 point, Find find) const
+    {
+        const glm::ivec2 centre = Square(point);
+        for (int dx = -1; dx <= 1; ++dx)
+        {
+            for (int dz = -1; dz <= 1; ++dz)
+            {
+                const glm::ivec2 square = centre + glm::ivec2(dx, dz);
+                if (glm::any(glm::lessThan(square, _first)) || glm::any(glm::greaterThanEqual(square, _first + _size)))
+                    continue;
+                for (const std::size_t index : _squares[IndexOf(square)])
+                {
+                    if (find(index))
+                        return true;
+                }
+            }
+        }
+        return false;
+    }
 
     static glm::ivec2 Square(Vec2 point)
     {
@@ -250,26 +261,36 @@ public:
                 _centres[index] = BLOCKED;
         }
         Flood(start);
-        MeasureReach();
-        SumUnderBody();
+        CountReached();
     }
 
-    /// How near the officer's body comes to the point.
+    /// How near the officer's body comes to the point: negative under him, and beyond the tolerance perhaps only that
+    /// it is far.
     float ReachOf(Vec2 point) const
     {
         const glm::ivec2 cell = CellAt(point);
-        return Inside(cell) ? _reach[IndexOf(cell)] : INFINITY;
+        if (!Inside(cell))
+            return INFINITY;
+        if (_centres[IndexOf(cell)] == REACHED)
+            return -BODY_RADIUS;
+        // The nearest centre that he goes to, if any lies near enough to count.
+        const Round& round = Round::Get();
+        if (!HasReachedIn(cell - round.Span, cell + round.Span + 1))
+            return INFINITY;
+        for (const Round::Offset& offset : round.Offsets)
+        {
+            const glm::ivec2 other = cell + offset.Cell;
+            if (Inside(other) && _centres[IndexOf(other)] == REACHED)
+                return offset.Distance;
+        }
+        return INFINITY;
     }
 
-    /// Whether his body comes over any point of the area.
+    /// Whether his body may come over a point of the area; where it says so, ReachOf tells.
     bool ReachesInto(const Rect& area) const
     {
-        const glm::ivec2 first = glm::clamp(CellAt(area.Min), glm::ivec2(0), _size);
-        const glm::ivec2 last = glm::clamp(CellAt(area.Max()) + 1, glm::ivec2(0), _size);
-        if (first.x >= last.x || first.y >= last.y)
-            return false;
-        const auto sum = [this](glm::ivec2 corner) { return _underBody[corner.y * (_size.x + 1) + corner.x]; };
-        return sum(last) - sum({first.x, last.y}) - sum({last.x, first.y}) + sum(first) > 0;
+        const int under = Round::Get().UnderBody;
+        return HasReachedIn(CellAt(area.Min) - under, CellAt(area.Max()) + 1 + under);
     }
 
 private:
@@ -277,11 +298,45 @@ private:
     static constexpr std::uint8_t FREE = 1;
     static constexpr std::uint8_t REACHED = 2;
 
-    /// How far beyond his body the reach is measured.
-    static constexpr float MEASURED = BODY_RADIUS + TOLERANCE;
+    /// The offsets from a centre within his body and the tolerance beyond it, nearest first.
+    struct Round
+    {
+        struct Offset
+        {
+            glm::ivec2 Cell;
+            float Distance;
+        };
+
+        /// How far, in centres along either axis, the offsets and those under his body reach.
+        int Span = 0;
+        int UnderBody = 0;
+        std::vector<Offset> Offsets;
+
+        static const Round& Get()
+        {
+            static const Round round;
+            return round;
+        }
+
+    private:
+        Round() : Span(static_cast<int>(std::ceil((BODY_RADIUS + TOLERANCE) / STEP)))
+        {
+            for (int dy = -Span; dy <= Span; ++dy)
+            {
+                for (int dx = -Span; dx <= Span; ++dx)
+                {
+                    const float distance = std::hypot(float(dx), float(dy)) * STEP - BODY_RADIUS;
+                    if ((dx != 0 || dy != 0) && distance <= TOLERANCE)
+                        Offsets.push_back({{dx, dy}, distance});
+                    if (distance < 0)
+                        UnderBody = std::max({UnderBody, std::abs(dx), std::abs(dy)});
+                }
+            }
+            std::ranges::stable_sort(Offsets, {}, &Offset::Distance);
+        }
+    };
 
     glm::ivec2 CellAt(Vec2 point) const { return glm::ivec2(glm::round(point / STEP - _origin)); }
-    Vec2 CentreOf(glm::ivec2 cell) const { return (Vec2(cell) + _origin) * STEP; }
     bool Inside(glm::ivec2 cell) const { return cell.x >= 0 && cell.y >= 0 && cell.x < _size.x && cell.y < _size.y; }
     std::size_t IndexOf(glm::ivec2 cell) const { return static_cast<std::size_t>(cell.y) * _size.x + cell.x; }
 
@@ -295,111 +350,87 @@ private:
         });
     }
 
+    /// Marks the free centres that he can go to from his start, a row's run at a time.
     void Flood(Vec2 start)
     {
-        std::vector<glm::ivec2> cells;
-        const auto reach = [&](glm::ivec2 cell) {
-            if (Inside(cell) && _centres[IndexOf(cell)] == FREE)
-            {
-                _centres[IndexOf(cell)] = REACHED;
-                cells.push_back(cell);
-            }
-        };
+        std::vector<glm::ivec2> runs;
         // He starts on a free spot, which may lie a step off the grid's.
         const glm::ivec2 first = CellAt(start);
-        for (int dx = -1; dx <= 1 && cells.empty(); ++dx)
+        for (int dx = -1; dx <= 1 && runs.empty(); ++dx)
         {
-            for (int dy = -1; dy <= 1 && cells.empty(); ++dy)
-                reach(first + glm::ivec2(dx, dy));
-        }
-        for (std::size_t i = 0; i < cells.size(); ++i)
-        {
-            const glm::ivec2 cell = cells[i];
-            for (const glm::ivec2& next : {glm::ivec2(-1, 0), glm::ivec2(1, 0), glm::ivec2(0, -1), glm::ivec2(0, 1)})
-                reach(cell + next);
-        }
-    }
-
-    /// From each centre on the edge of where he goes, the distance to the points round it. Those that he goes to are
-    /// under him whatever else is near.
-    void MeasureReach()
-    {
-        _reach.assign(_centres.size(), INFINITY);
-        const int span = static_cast<int>(std::ceil(MEASURED / STEP));
-        struct Offset
-        {
-            glm::ivec2 Cell;
-            std::ptrdiff_t Index;
-            float Distance;
-        };
-        std::vector<Offset> round;
-        for (int dy = -span; dy <= span; ++dy)
-        {
-            for (int dx = -span; dx <= span; ++dx)
+            for (int dy = -1; dy <= 1 && runs.empty(); ++dy)
             {
-                const float distance = std::hypot(float(dx), float(dy)) * STEP - BODY_RADIUS;
-                if (distance <= TOLERANCE)
-                    round.push_back({{dx, dy}, std::ptrdiff_t(dy) * _size.x + dx, distance});
+                const glm::ivec2 cell = first + glm::ivec2(dx, dy);
+                if (Inside(cell) && _centres[IndexOf(cell)] == FREE)
+                    runs.push_back(cell);
             }
         }
-        for (int y = 0; y < _size.y; ++y)
+        while (!runs.empty())
         {
-            for (int x = 0; x < _size.x; ++x)
+            const glm::ivec2 seed = runs.back();
+            runs.pop_back();
+            std::uint8_t* row = &_centres[IndexOf({0, seed.y})];
+            if (row[seed.x] != FREE)
+                continue;
+            int left = seed.x;
+            int right = seed.x;
+            while (left > 0 && row[left - 1] == FREE)
+                --left;
+            while (right + 1 < _size.x && row[right + 1] == FREE)
+                ++right;
+            std::fill(row + left, row + right + 1, REACHED);
+            // Each run of free centres beside this one, above and below, is a seed.
+            for (const int y : {seed.y - 1, seed.y + 1})
             {
-                const glm::ivec2 cell{x, y};
-                const std::size_t index = IndexOf(cell);
-                if (_centres[index] != REACHED)
+                if (y < 0 || y >= _size.y)
                     continue;
-                _reach[index] = -BODY_RADIUS;
-                if (!IsEdge(cell))
-                    continue;
-                const bool isInner = x >= span && y >= span && x + span < _size.x && y + span < _size.y;
-                for (const Offset& offset : round)
+                const std::uint8_t* beside = &_centres[IndexOf({0, y})];
+                for (int x = left; x <= right; ++x)
                 {
-                    if (!isInner && !Inside(cell + offset.Cell))
-                        continue;
-                    const std::size_t other = index + offset.Index;
-                    if (_centres[other] != REACHED)
-                        _reach[other] = std::min(_reach[other], offset.Distance);
+                    if (beside[x] == FREE && (x == left || beside[x - 1] != FREE))
+                        runs.push_back({x, y});
                 }
             }
         }
     }
 
-    /// Counts of the points under his body in each rectangle from the first corner, to tell at once whether he comes
-    /// over any point of an area.
-    void SumUnderBody()
+    /// Counts of the centres that he goes to in each rectangle from the first corner, to tell at once whether any
+    /// lies in an area.
+    void CountReached()
     {
-        const int across = _size.x + 1;
-        _underBody.assign(static_cast<std::size_t>(across) * (_size.y + 1), 0);
+        const std::size_t across = _size.x + 1;
+        _reached.assign(across * (_size.y + 1), 0);
         for (int y = 0; y < _size.y; ++y)
         {
+            const std::uint8_t* row = &_centres[IndexOf({0, y})];
+            const int* above = &_reached[y * across];
+            int* sums = &_reached[(y + 1) * across];
+            int inRow = 0;
             for (int x = 0; x < _size.x; ++x)
             {
-                _underBody[(y + 1) * across + x + 1] = (_reach[IndexOf({x, y})] < 0 ? 1 : 0) +
-                                                       _underBody[y * across + x + 1] +
-                                                       _underBody[(y + 1) * across + x] - _underBody[y * across + x];
+                inRow += row[x] == REACHED ? 1 : 0;
+                sums[x + 1] = above[x + 1] + inRow;
             }
         }
     }
 
-    bool IsEdge(glm::ivec2 cell) const
+    /// Whether he goes to any centre from the first corner up to the last, which is not included.
+    bool HasReachedIn(glm::ivec2 first, glm::ivec2 last) const
     {
-        for (const glm::ivec2& next : {glm::ivec2(-1, 0), glm::ivec2(1, 0), glm::ivec2(0, -1), glm::ivec2(0, 1)})
-        {
-            if (!Inside(cell + next) || _centres[IndexOf(cell + next)] != REACHED)
-                return true;
-        }
-        return false;
+        first = glm::clamp(first, glm::ivec2(0), _size);
+        last = glm::clamp(last, glm::ivec2(0), _size);
+        if (first.x >= last.x || first.y >= last.y)
+            return false;
+        const auto sum = [this](glm::ivec2 corner) {
+            return _reached[static_cast<std::size_t>(corner.y) * (_size.x + 1) + corner.x];
+        };
+        return sum(last) - sum({first.x, last.y}) - sum({last.x, first.y}) + sum(first) > 0;
     }
 
     Vec2 _origin{0};
     glm::ivec2 _size{0};
     std::vector<std::uint8_t> _centres;
-
-    /// How far beyond the officer's body each point lies, where that is less than the tolerance: negative under him.
-    std::vector<float> _reach;
-    std::vector<int> _underBody;
+    std::vector<int> _reached;
 };
 
 struct Solid
