@@ -199,9 +199,10 @@ private:
     std::vector<std::vector<std::size_t>> _squares;
 };
 
-/// Points of the floor plan at the spacing, over a shape's outline grown by a margin (shrunk, when it is negative).
+/// Points of the floor plan at the spacing, over a shape's outline grown by a margin (shrunk, when it is negative),
+/// each given as the point and as its steps from the origin.
 template <class Visit>
-void ForPointsOver(const Shape& shape, float margin, Visit visit)
+void ForStepsOver(const Shape& shape, float margin, Visit visit)
 {
     const Rect footprint = shape.Footprint();
     const Vec2 first = glm::floor((footprint.Min - std::max(margin, 0.0f)) / STEP);
@@ -213,9 +214,15 @@ void ForPointsOver(const Shape& shape, float margin, Visit visit)
             const Vec2 point = Vec2(i, j) * STEP;
             const Clearance clearance = shape.ClearanceOf(point);
             if (clearance.Distance <= margin)
-                visit(point, clearance);
+                visit(point, glm::ivec2(i, j), clearance);
         }
     }
+}
+
+template <class Visit>
+void ForPointsOver(const Shape& shape, float margin, Visit visit)
+{
+    ForStepsOver(shape, margin, [&](Vec2 point, glm::ivec2, const Clearance& clearance) { visit(point, clearance); });
 }
 
 /// Where the officer's body can go: the floor less the solids, as far as he can walk from where he starts.
@@ -275,7 +282,13 @@ public:
             return -BODY_RADIUS;
         // The nearest centre that he goes to, if any lies near enough to count.
         const Round& round = Round::Get();
-        if (!HasReachedIn(cell - round.Span, cell + round.Span + 1))
+        bool isNear = false;
+        for (int dy = -round.Span; dy <= round.Span && !isNear; ++dy)
+        {
+            const int across = round.Across[dy + round.Span];
+            isNear = across >= 0 && HasReachedIn(cell + glm::ivec2(-across, dy), cell + glm::ivec2(across + 1, dy + 1));
+        }
+        if (!isNear)
             return INFINITY;
         for (const Round::Offset& offset : round.Offsets)
         {
@@ -312,6 +325,9 @@ private:
         int UnderBody = 0;
         std::vector<Offset> Offsets;
 
+        /// For each row of offsets from the lowest, how far they reach to either side; -1 for none.
+        std::vector<int> Across;
+
         static const Round& Get()
         {
             static const Round round;
@@ -321,13 +337,17 @@ private:
     private:
         Round() : Span(static_cast<int>(std::ceil((BODY_RADIUS + TOLERANCE) / STEP)))
         {
+            Across.assign(2 * Span + 1, -1);
             for (int dy = -Span; dy <= Span; ++dy)
             {
                 for (int dx = -Span; dx <= Span; ++dx)
                 {
                     const float distance = std::hypot(float(dx), float(dy)) * STEP - BODY_RADIUS;
                     if ((dx != 0 || dy != 0) && distance <= TOLERANCE)
+                    {
                         Offsets.push_back({{dx, dy}, distance});
+                        Across[dy + Span] = std::max(Across[dy + Span], std::abs(dx));
+                    }
                     if (distance < 0)
                         UnderBody = std::max({UnderBody, std::abs(dx), std::abs(dy)});
                 }
@@ -343,8 +363,9 @@ private:
     template <class Visit>
     void Paint(const Shape& shape, float margin, Visit visit) const
     {
-        ForPointsOver(shape, margin - STEP / 2, [&](Vec2 point, const Clearance& clearance) {
-            const glm::ivec2 cell = CellAt(point);
+        // A point's centre is the one as many steps from the plan's origin.
+        ForStepsOver(shape, margin - STEP / 2, [&](Vec2, glm::ivec2 steps, const Clearance& clearance) {
+            const glm::ivec2 cell = steps - glm::ivec2(_origin);
             if (clearance.Distance < margin && Inside(cell))
                 visit(IndexOf(cell));
         });
@@ -475,10 +496,11 @@ public:
                 Solids.push_back({collider, outline});
         }
 
+        PartBounds known;
         for (const MeshRenderer* renderer : level.All<MeshRenderer>())
         {
             if (renderer->IsEnabled() && !dynamic_cast<const SkinnedMeshRenderer*>(renderer))
-                Drawn.emplace_back(renderer, DrawnShapes(*renderer));
+                Drawn.emplace_back(renderer, DrawnShapes(*renderer, &known));
         }
     }
 
