@@ -1,5 +1,6 @@
 #include "game/composition/check/CheckedLevel.h"
 
+#include "engine/base/FloodRuns.h"
 #include "engine/graphics/DrawnShapes.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/SkinnedMeshRenderer.h"
@@ -371,45 +372,20 @@ private:
         });
     }
 
-    /// Marks the free centres that he can go to from his start, a row's run at a time.
+    /// Marks the free centres that he can go to from his start.
     void Flood(Vec2 start)
     {
-        std::vector<glm::ivec2> runs;
         // He starts on a free spot, which may lie a step off the grid's.
         const glm::ivec2 first = CellAt(start);
-        for (int dx = -1; dx <= 1 && runs.empty(); ++dx)
+        for (int dx = -1; dx <= 1; ++dx)
         {
-            for (int dy = -1; dy <= 1 && runs.empty(); ++dy)
+            for (int dy = -1; dy <= 1; ++dy)
             {
                 const glm::ivec2 cell = first + glm::ivec2(dx, dy);
                 if (Inside(cell) && _centres[IndexOf(cell)] == FREE)
-                    runs.push_back(cell);
-            }
-        }
-        while (!runs.empty())
-        {
-            const glm::ivec2 seed = runs.back();
-            runs.pop_back();
-            std::uint8_t* row = &_centres[IndexOf({0, seed.y})];
-            if (row[seed.x] != FREE)
-                continue;
-            int left = seed.x;
-            int right = seed.x;
-            while (left > 0 && row[left - 1] == FREE)
-                --left;
-            while (right + 1 < _size.x && row[right + 1] == FREE)
-                ++right;
-            std::fill(row + left, row + right + 1, REACHED);
-            // Each run of free centres beside this one, above and below, is a seed.
-            for (const int y : {seed.y - 1, seed.y + 1})
-            {
-                if (y < 0 || y >= _size.y)
-                    continue;
-                const std::uint8_t* beside = &_centres[IndexOf({0, y})];
-                for (int x = left; x <= right; ++x)
                 {
-                    if (beside[x] == FREE && (x == left || beside[x - 1] != FREE))
-                        runs.push_back({x, y});
+                    FloodRuns(_centres, _size, cell, FREE, REACHED, [](int, int, int) {});
+                    return;
                 }
             }
         }
