@@ -9,8 +9,8 @@ namespace cellblock
 {
 
 /// Floods a grid of cells, stored row after row, from the start over the cells that hold `open` and that touch it
-/// along a side, a run of a row at a time: each is set to `mark`, and `visitRun(y, first, last)` sees every run. A start
-/// that is not open floods nothing.
+/// along a side, a run of a row at a time: each is set to `mark`, and `visitRun(y, first, last)` sees every run. A
+/// start that is not open floods nothing.
 template <class Cell, class VisitRun>
 void FloodRuns(std::vector<Cell>& cells, glm::ivec2 size, glm::ivec2 start, Cell open, Cell mark, VisitRun visitRun)
 {
