@@ -39,7 +39,7 @@ void FloodRuns(std::vector<Cell>& cells, glm::ivec2 size, glm::ivec2 start, Cell
             for (int x = first; x <= last; ++x)
             {
                 if (beside[x] == open && (x == first || beside[x - 1] != open))
-                    seeds.push_back({x, y});
+                    seeds.emplace_back(x, y);
             }
         }
     }
