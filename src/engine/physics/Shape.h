@@ -55,7 +55,7 @@ struct Shape
     /// The bounds on the floor plan.
     Rect Footprint() const;
 
-    /// Inline, as the content check asks it for every sampled point of the floor plan.
+    /// In line: the content check asks it for every point of its floor plans, and the physics every frame.
     Clearance ClearanceOf(Vec2 point) const;
 
     /// For a round body of this radius that heads into a face of the box and meets it within `within` of one of the
