@@ -39,6 +39,7 @@ class DepthLimitedBuilder
 public:
     DepthLimitedBuilder(Json& root, const std::string& fileName) : _builder(root, true), _fileName(fileName) {}
 
+    // NOLINTBEGIN(readability-identifier-naming): the parser's names for its events
     bool null() { return Check() && _builder.null(); }
     bool boolean(bool value) { return Check() && _builder.boolean(value); }
     bool number_integer(Json::number_integer_t value) { return Check() && _builder.number_integer(value); }
@@ -81,6 +82,7 @@ public:
     {
         return _builder.parse_error(position, token, error);
     }
+    // NOLINTEND(readability-identifier-naming)
 
 private:
     /// What is read lies within as many arrays and objects as are open.
