@@ -32,6 +32,72 @@ std::string LabelOf(const Json& item, const std::string& index)
     return name != item.end() && name->is_string() ? name->get<std::string>() : index;
 }
 
+/// Builds the document as the parser reads it, and refuses it as soon as anything lies deeper than the limit: the same
+/// as a callback that is asked about every value, without the cost of one.
+class DepthLimitedBuilder
+{
+public:
+    DepthLimitedBuilder(Json& root, const std::string& fileName) : _builder(root, true), _fileName(fileName) {}
+
+    // NOLINTBEGIN(readability-identifier-naming): the parser's names for its events
+    bool null() { return Check() && _builder.null(); }
+    bool boolean(bool value) { return Check() && _builder.boolean(value); }
+    bool number_integer(Json::number_integer_t value) { return Check() && _builder.number_integer(value); }
+    bool number_unsigned(Json::number_unsigned_t value) { return Check() && _builder.number_unsigned(value); }
+    bool number_float(Json::number_float_t value, const Json::string_t& text)
+    {
+        return Check() && _builder.number_float(value, text);
+    }
+    bool string(Json::string_t& value) { return Check() && _builder.string(value); }
+    bool binary(Json::binary_t& value) { return Check() && _builder.binary(value); }
+    bool key(Json::string_t& value) { return Check() && _builder.key(value); }
+
+    bool start_object(std::size_t size)
+    {
+        Check();
+        ++_depth;
+        return _builder.start_object(size);
+    }
+
+    bool end_object()
+    {
+        --_depth;
+        return _builder.end_object();
+    }
+
+    bool start_array(std::size_t size)
+    {
+        Check();
+        ++_depth;
+        return _builder.start_array(size);
+    }
+
+    bool end_array()
+    {
+        --_depth;
+        return _builder.end_array();
+    }
+
+    bool parse_error(std::size_t position, const std::string& token, const nlohmann::detail::exception& error)
+    {
+        return _builder.parse_error(position, token, error);
+    }
+    // NOLINTEND(readability-identifier-naming)
+
+private:
+    /// What is read lies within as many arrays and objects as are open.
+    bool Check() const
+    {
+        if (_depth > MAX_DEPTH)
+            throw ContentError(fmt::format("{}: nested too deeply", _fileName));
+        return true;
+    }
+
+    nlohmann::detail::json_sax_dom_parser<Json> _builder;
+    const std::string& _fileName;
+    int _depth = 0;
+};
+
 std::optional<std::string> PathTo(const Json& from, const Json* target)
 {
     if (&from == target)
@@ -56,16 +122,11 @@ DataNode::DataNode(std::shared_ptr<const Document> document, const Json& value)
 
 DataNode DataNode::Parse(std::string fileName, std::string_view text)
 {
-    const auto limitDepth = [&fileName](int depth, Json::parse_event_t, Json&) {
-        if (depth > MAX_DEPTH)
-            throw ContentError(fmt::format("{}: nested too deeply", fileName));
-        return true;
-    };
-
     try
     {
         const auto document = std::make_shared<Document>();
-        document->Root = Json::parse(text, limitDepth, true, true);
+        DepthLimitedBuilder builder(document->Root, fileName);
+        Json::sax_parse(text, &builder, nlohmann::json::input_format_t::json, true, true);
         document->FileName = std::move(fileName);
         return {document, document->Root};
     }

@@ -61,9 +61,15 @@ Shape AroundTilted(const Bounds& local, const Mat4& world)
     return {placed.Center(), placed.Size() / 2.0f};
 }
 
-Shape OutlineOf(const ModelPart& part, const Mat4& object)
+Shape OutlineOf(const ModelPart& part, const Mat4& object, PartBounds* known)
 {
-    const Bounds local = LocalBounds(part.Form);
+    Bounds local;
+    if (!known)
+        local = LocalBounds(part.Form);
+    else if (const auto [found, isNew] = known->try_emplace(&part); isNew)
+        local = found->second = LocalBounds(part.Form);
+    else
+        local = found->second;
     if (local.IsEmpty())
         return {Vec3(object[3]), Vec3(0)};
 
@@ -95,7 +101,7 @@ Shape OutlineOf(const ModelPart& part, const Mat4& object)
 
 } // namespace
 
-std::vector<Shape> DrawnShapes(const MeshRenderer& renderer)
+std::vector<Shape> DrawnShapes(const MeshRenderer& renderer, PartBounds* known)
 {
     std::vector<Shape> shapes;
     if (!renderer.Mesh)
@@ -104,18 +110,19 @@ std::vector<Shape> DrawnShapes(const MeshRenderer& renderer)
     const Mat4& object = renderer.Object().WorldMatrix();
     shapes.reserve(renderer.Mesh->Parts.size());
     for (const ModelPart& part : renderer.Mesh->Parts)
-        shapes.push_back(OutlineOf(part, object));
+        shapes.push_back(OutlineOf(part, object, known));
     return shapes;
 }
 
 std::vector<DrawnPart> DrawnPartsUnder(const SceneObject& root)
 {
     std::vector<DrawnPart> parts;
+    PartBounds known;
     for (const MeshRenderer* renderer : root.GetComponentsInChildren<MeshRenderer>())
     {
         if (!renderer->IsActiveAndEnabled() || dynamic_cast<const SkinnedMeshRenderer*>(renderer))
             continue;
-        for (const Shape& outline : DrawnShapes(*renderer))
+        for (const Shape& outline : DrawnShapes(*renderer, &known))
             parts.push_back({renderer, outline});
     }
     return parts;

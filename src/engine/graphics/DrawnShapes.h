@@ -1,7 +1,9 @@
 #pragma once
 
+#include "engine/graphics/TriangleMesh.h"
 #include "engine/physics/Shape.h"
 
+#include <unordered_map>
 #include <vector>
 
 namespace cellblock
@@ -9,13 +11,17 @@ namespace cellblock
 
 class MeshRenderer;
 class SceneObject;
+struct ModelPart;
+
+/// The bounds of models' parts in their own space, kept for parts that are met again: their shape takes tessellating.
+using PartBounds = std::unordered_map<const ModelPart*, Bounds>;
 
 /// What a person sees of things, in the terms the physics knows: each primitive of a model as an upright shape of the
 /// world. An upright part keeps its outline on the floor plan (a rounded box stays a rounded box, a round part a
 /// circle); a tilted one becomes the upright box round it. It is the thing seen from straight above, so the shear that
 /// props are drawn with is left out. This is how the content check holds colliders against the drawing, and how the
 /// scripted player can find its way by the picture alone.
-std::vector<Shape> DrawnShapes(const MeshRenderer& renderer);
+std::vector<Shape> DrawnShapes(const MeshRenderer& renderer, PartBounds* known = nullptr);
 
 /// One drawn part of a thing under a root.
 struct DrawnPart

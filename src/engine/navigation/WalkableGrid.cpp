@@ -1,5 +1,7 @@
 #include "engine/navigation/WalkableGrid.h"
 
+#include "engine/base/FloodRuns.h"
+
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
@@ -119,24 +121,10 @@ void WalkableGrid::KeepOnePart(const std::optional<Vec3>& origin)
 std::vector<glm::ivec2> WalkableGrid::Flood(glm::ivec2 start, int part)
 {
     std::vector<glm::ivec2> cells;
-    const auto reach = [&](int x, int y) {
-        if (x >= 0 && y >= 0 && x < _size.x && y < _size.y && _parts[IndexOf({x, y})] == UNSORTED)
-        {
-            _parts[IndexOf({x, y})] = part;
+    FloodRuns(_parts, _size, start, UNSORTED, part, [&cells](int y, int first, int last) {
+        for (int x = first; x <= last; ++x)
             cells.emplace_back(x, y);
-        }
-    };
-
-    reach(start.x, start.y);
-    // NOLINTNEXTLINE(modernize-loop-convert): reach adds the cells that it reaches.
-    for (std::size_t i = 0; i < cells.size(); ++i)
-    {
-        const glm::ivec2 cell = cells[i]; // NOLINT(performance-unnecessary-copy-initialization): reach may move cells.
-        reach(cell.x - 1, cell.y);
-        reach(cell.x + 1, cell.y);
-        reach(cell.x, cell.y - 1);
-        reach(cell.x, cell.y + 1);
-    }
+    });
     return cells;
 }
 

@@ -104,26 +104,6 @@ Rect Shape::Footprint() const
     return {ToPlan(Center) - reach, reach * 2.0f};
 }
 
-Clearance Shape::ClearanceOf(Vec2 point) const
-{
-    const Vec2 local = ToBox(*this, point);
-    const Vec2 beyond = glm::abs(local) - ToPlan(HalfSize);
-
-    Vec2 outward = glm::max(beyond, 0.0f);
-    float distance = glm::length(outward);
-    if (distance > 0)
-    {
-        outward /= distance;
-    }
-    else
-    {
-        distance = std::max(beyond.x, beyond.y);
-        outward = beyond.x > beyond.y ? Vec2(1, 0) : Vec2(0, 1);
-    }
-    return {distance - Radius,
-            Right * std::copysign(outward.x, local.x) + Across(Right) * std::copysign(outward.y, local.y)};
-}
-
 std::optional<Vec2> Shape::WayRoundEnd(Vec2 point, Vec2 heading, float radius, float within) const
 {
     // Within 60 degrees of straight on, and not turned more than a little away from the end.

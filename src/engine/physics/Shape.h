@@ -2,6 +2,8 @@
 
 #include "engine/base/Math.h"
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace cellblock
@@ -52,6 +54,8 @@ struct Shape
 
     /// The bounds on the floor plan.
     Rect Footprint() const;
+
+    /// In line: the content check asks it for every point of its floor plans, and the physics every frame.
     Clearance ClearanceOf(Vec2 point) const;
 
     /// For a round body of this radius that heads into a face of the box and meets it within `within` of one of the
@@ -69,5 +73,26 @@ struct Shape
 
     bool operator==(const Shape&) const = default;
 };
+
+[[gnu::always_inline]] inline Clearance Shape::ClearanceOf(Vec2 point) const
+{
+    const Vec2 offset = point - ToPlan(Center);
+    const Vec2 across{-Right.y, Right.x};
+    const Vec2 local{glm::dot(offset, Right), glm::dot(offset, across)};
+    const Vec2 beyond = glm::abs(local) - ToPlan(HalfSize);
+
+    Vec2 outward = glm::max(beyond, 0.0f);
+    float distance = glm::length(outward);
+    if (distance > 0)
+    {
+        outward /= distance;
+    }
+    else
+    {
+        distance = std::max(beyond.x, beyond.y);
+        outward = beyond.x > beyond.y ? Vec2(1, 0) : Vec2(0, 1);
+    }
+    return {distance - Radius, Right * std::copysign(outward.x, local.x) + across * std::copysign(outward.y, local.y)};
+}
 
 } // namespace cellblock

@@ -2,8 +2,12 @@
 
 #include "engine/scene/SceneObject.h"
 
+#include <any>
+#include <map>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <utility>
 #include <vector>
 
 namespace cellblock
@@ -17,17 +21,26 @@ struct BasePointConfig;
 /// A level that is built but not brought to life, with what the rules need to ask about it.
 struct CheckedLevel
 {
+    CheckedLevel(std::string file, const LevelView& view, const BalanceConfig& balance)
+        : File(std::move(file)), View(view), Balance(balance)
+    {
+    }
+
     std::string File;
     const LevelView& View;
     const BalanceConfig& Balance;
 
     const SceneObject& Root() const;
 
-    /// Inactive ones included, in the order of the hierarchy.
+    /// Inactive ones included, in the order of the hierarchy. The level is not changed while it is checked, so each
+    /// kind is looked for once.
     template <class T>
-    std::vector<T*> All() const
+    const std::vector<T*>& All() const
     {
-        return Root().GetComponentsInChildren<T>(Search::WithInactive);
+        auto [found, isNew] = _found.try_emplace(std::type_index(typeid(T)));
+        if (isNew)
+            found->second = Root().GetComponentsInChildren<T>(Search::WithInactive);
+        return std::any_cast<const std::vector<T*>&>(found->second);
     }
 
     /// Whether the object is active once the level is.
@@ -45,6 +58,9 @@ struct CheckedLevel
     /// Throws a ContentError about the component's object. Where a rule is tried often, its message is made only for
     /// this.
     [[noreturn]] void Fail(const Component& place, std::string_view problem) const;
+
+private:
+    mutable std::map<std::type_index, std::any> _found;
 };
 
 /// Tests what the stations need of each other and of the balance.

@@ -66,9 +66,17 @@ constexpr MarkerNeed MARKER_NEEDS[] = {
     {Step::MoveToCashRegister, Marker::CashRegisterRoom3},
 };
 
+/// The first marker of the kind in the level, as CustomTutorialTarget::Find gives it.
+const CustomTutorialTarget* MarkerOf(const CheckedLevel& level, Marker target)
+{
+    const std::vector<CustomTutorialTarget*>& markers = level.All<CustomTutorialTarget>();
+    const auto marker = std::ranges::find(markers, target, &CustomTutorialTarget::Target);
+    return marker == markers.end() ? nullptr : *marker;
+}
+
 void CheckMarker(const CheckedLevel& level, const MarkerNeed& need)
 {
-    const CustomTutorialTarget* marker = CustomTutorialTarget::Find(level.Root(), need.Target);
+    const CustomTutorialTarget* marker = MarkerOf(level, need.Target);
     level.Expect(marker, level.View,
                  fmt::format("the tutorial's step {} needs a marker {}", EnumName(need.Action), EnumName(need.Target)));
     level.Expect(!need.IsWellPlaced || need.IsWellPlaced(marker->Object()), *marker,
@@ -77,7 +85,7 @@ void CheckMarker(const CheckedLevel& level, const MarkerNeed& need)
 
 void CheckFirstCell(const CheckedLevel& level)
 {
-    const CustomTutorialTarget* marker = CustomTutorialTarget::Find(level.Root(), Marker::MoveToSingleCell);
+    const CustomTutorialTarget* marker = MarkerOf(level, Marker::MoveToSingleCell);
     const auto* cell = marker->Object().GetComponentInParent<CellType1>();
     level.Expect(cell == level.All<CellType1>().front() && cell->PointId > 0, *cell,
                  "the tutorial's cell must be the first single cell, and for sale");

@@ -1,6 +1,7 @@
 #include "game/composition/check/CheckedLevel.h"
 #include "game/composition/check/PocketRules.h"
 
+#include "engine/base/FloodRuns.h"
 #include "engine/graphics/DrawnShapes.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/SkinnedMeshRenderer.h"
@@ -137,28 +138,17 @@ public:
     template <class Visit>
     void VisitNear(Vec2 point, Visit visit) const
     {
-        const glm::ivec2 centre = Square(point);
-        for (int dx = -1; dx <= 1; ++dx)
-        {
-            for (int dz = -1; dz <= 1; ++dz)
-            {
-                const glm::ivec2 square = centre + glm::ivec2(dx, dz);
-                if (glm::any(glm::lessThan(square, _first)) || glm::any(glm::greaterThanEqual(square, _first + _size)))
-                    continue;
-                for (const std::size_t index : _squares[IndexOf(square)])
-                    visit(index);
-            }
-        }
+        FindNear(point, [&](std::size_t index) {
+            visit(index);
+            return false;
+        });
     }
 
     /// Whether any shape comes within the distance of the point.
     bool Reaches(Vec2 point, float distance) const
     {
-        bool reaches = false;
-        VisitNear(point, [&](std::size_t index) {
-            reaches = reaches || _shapes[index].ClearanceOf(point).Distance <= distance;
-        });
-        return reaches;
+        return FindNear(point,
+                        [&](std::size_t index) { return _shapes[index].ClearanceOf(point).Distance <= distance; });
     }
 
     /// How far the point is from the nearest shape; beyond half a square, perhaps only that it is far.
@@ -172,6 +162,28 @@ public:
 
 private:
     static constexpr float SQUARE = 0.5f;
+
+    /// Whether any of the shapes that may come within half a square of the point is found, asking no more after it.
+    template <class Find>
+    bool FindNear(Vec2 point, Find find) const
+    {
+        const glm::ivec2 centre = Square(point);
+        for (int dx = -1; dx <= 1; ++dx)
+        {
+            for (int dz = -1; dz <= 1; ++dz)
+            {
+                const glm::ivec2 square = centre + glm::ivec2(dx, dz);
+                if (glm::any(glm::lessThan(square, _first)) || glm::any(glm::greaterThanEqual(square, _first + _size)))
+                    continue;
+                for (const std::size_t index : _squares[IndexOf(square)])
+                {
+                    if (find(index))
+                        return true;
+                }
+            }
+        }
+        return false;
+    }
 
     static glm::ivec2 Square(Vec2 point)
     {
@@ -189,9 +201,10 @@ private:
     std::vector<std::vector<std::size_t>> _squares;
 };
 
-/// Points of the floor plan at the spacing, over a shape's outline grown by a margin (shrunk, when it is negative).
+/// Points of the floor plan at the spacing, over a shape's outline grown by a margin (shrunk, when it is negative),
+/// each given as the point and as its steps from the origin.
 template <class Visit>
-void ForPointsOver(const Shape& shape, float margin, Visit visit)
+void ForStepsOver(const Shape& shape, float margin, Visit visit)
 {
     const Rect footprint = shape.Footprint();
     const Vec2 first = glm::floor((footprint.Min - std::max(margin, 0.0f)) / STEP);
@@ -203,9 +216,15 @@ void ForPointsOver(const Shape& shape, float margin, Visit visit)
             const Vec2 point = Vec2(i, j) * STEP;
             const Clearance clearance = shape.ClearanceOf(point);
             if (clearance.Distance <= margin)
-                visit(point, clearance);
+                visit(point, glm::ivec2(i, j), clearance);
         }
     }
+}
+
+template <class Visit>
+void ForPointsOver(const Shape& shape, float margin, Visit visit)
+{
+    ForStepsOver(shape, margin, [&](Vec2 point, glm::ivec2, const Clearance& clearance) { visit(point, clearance); });
 }
 
 /// Where the officer's body can go: the floor less the solids, as far as he can walk from where he starts.
@@ -251,15 +270,35 @@ public:
                 _centres[index] = BLOCKED;
         }
         Flood(start);
-        MeasureReach();
-        SumUnderBody();
+        CountReached();
     }
 
-    /// How near the officer's body comes to the point.
+    /// How near the officer's body comes to the point: negative under him, and beyond the tolerance perhaps only that
+    /// it is far.
     float ReachOf(Vec2 point) const
     {
         const glm::ivec2 cell = CellAt(point);
-        return Inside(cell) ? _reach[IndexOf(cell)] : INFINITY;
+        if (!Inside(cell))
+            return INFINITY;
+        if (_centres[IndexOf(cell)] == REACHED)
+            return -BODY_RADIUS;
+        // The nearest centre that he goes to, if any lies near enough to count.
+        const Round& round = Round::Get();
+        bool isNear = false;
+        for (int dy = -round.Span; dy <= round.Span && !isNear; ++dy)
+        {
+            const int across = round.Across[dy + round.Span];
+            isNear = across >= 0 && HasReachedIn(cell + glm::ivec2(-across, dy), cell + glm::ivec2(across + 1, dy + 1));
+        }
+        if (!isNear)
+            return INFINITY;
+        for (const Round::Offset& offset : round.Offsets)
+        {
+            const glm::ivec2 other = cell + offset.Cell;
+            if (Inside(other) && _centres[IndexOf(other)] == REACHED)
+                return offset.Distance;
+        }
+        return INFINITY;
     }
 
     /// Whether the centre of his body gets to the point.
@@ -269,15 +308,11 @@ public:
         return Inside(cell) && _centres[IndexOf(cell)] == REACHED;
     }
 
-    /// Whether his body comes over any point of the area.
+    /// Whether his body may come over a point of the area; where it says so, ReachOf tells.
     bool ReachesInto(const Rect& area) const
     {
-        const glm::ivec2 first = glm::clamp(CellAt(area.Min), glm::ivec2(0), _size);
-        const glm::ivec2 last = glm::clamp(CellAt(area.Max()) + 1, glm::ivec2(0), _size);
-        if (first.x >= last.x || first.y >= last.y)
-            return false;
-        const auto sum = [this](glm::ivec2 corner) { return _underBody[corner.y * (_size.x + 1) + corner.x]; };
-        return sum(last) - sum({first.x, last.y}) - sum({last.x, first.y}) + sum(first) > 0;
+        const int under = Round::Get().UnderBody;
+        return HasReachedIn(CellAt(area.Min) - under, CellAt(area.Max()) + 1 + under);
     }
 
 private:
@@ -285,129 +320,122 @@ private:
     static constexpr std::uint8_t FREE = 1;
     static constexpr std::uint8_t REACHED = 2;
 
-    /// How far beyond his body the reach is measured.
-    static constexpr float MEASURED = BODY_RADIUS + TOLERANCE;
+    /// The offsets from a centre within his body and the tolerance beyond it, nearest first.
+    struct Round
+    {
+        struct Offset
+        {
+            glm::ivec2 Cell;
+            float Distance;
+        };
+
+        /// How far, in centres along either axis, the offsets and those under his body reach.
+        int Span = 0;
+        int UnderBody = 0;
+        std::vector<Offset> Offsets;
+
+        /// For each row of offsets from the lowest, how far they reach to either side; -1 for none.
+        std::vector<int> Across;
+
+        static const Round& Get()
+        {
+            static const Round round;
+            return round;
+        }
+
+    private:
+        Round() : Span(static_cast<int>(std::ceil((BODY_RADIUS + TOLERANCE) / STEP)))
+        {
+            Across.assign(2 * Span + 1, -1);
+            for (int dy = -Span; dy <= Span; ++dy)
+            {
+                for (int dx = -Span; dx <= Span; ++dx)
+                {
+                    const float distance = std::hypot(float(dx), float(dy)) * STEP - BODY_RADIUS;
+                    if ((dx != 0 || dy != 0) && distance <= TOLERANCE)
+                    {
+                        Offsets.push_back({{dx, dy}, distance});
+                        Across[dy + Span] = std::max(Across[dy + Span], std::abs(dx));
+                    }
+                    if (distance < 0)
+                        UnderBody = std::max({UnderBody, std::abs(dx), std::abs(dy)});
+                }
+            }
+            std::ranges::stable_sort(Offsets, {}, &Offset::Distance);
+        }
+    };
 
     glm::ivec2 CellAt(Vec2 point) const { return glm::ivec2(glm::round(point / STEP - _origin)); }
-    Vec2 CentreOf(glm::ivec2 cell) const { return (Vec2(cell) + _origin) * STEP; }
     bool Inside(glm::ivec2 cell) const { return cell.x >= 0 && cell.y >= 0 && cell.x < _size.x && cell.y < _size.y; }
     std::size_t IndexOf(glm::ivec2 cell) const { return static_cast<std::size_t>(cell.y) * _size.x + cell.x; }
 
     template <class Visit>
     void Paint(const Shape& shape, float margin, Visit visit) const
     {
-        ForPointsOver(shape, margin - STEP / 2, [&](Vec2 point, const Clearance& clearance) {
-            const glm::ivec2 cell = CellAt(point);
+        // A point's centre is the one as many steps from the plan's origin.
+        ForStepsOver(shape, margin - STEP / 2, [&](Vec2, glm::ivec2 steps, const Clearance& clearance) {
+            const glm::ivec2 cell = steps - glm::ivec2(_origin);
             if (clearance.Distance < margin && Inside(cell))
                 visit(IndexOf(cell));
         });
     }
 
+    /// Marks the free centres that he can go to from his start.
     void Flood(Vec2 start)
     {
-        std::vector<glm::ivec2> cells;
-        const auto reach = [&](glm::ivec2 cell) {
-            if (Inside(cell) && _centres[IndexOf(cell)] == FREE)
-            {
-                _centres[IndexOf(cell)] = REACHED;
-                cells.push_back(cell);
-            }
-        };
         // He starts on a free spot, which may lie a step off the grid's.
         const glm::ivec2 first = CellAt(start);
-        for (int dx = -1; dx <= 1 && cells.empty(); ++dx)
+        for (int dx = -1; dx <= 1; ++dx)
         {
-            for (int dy = -1; dy <= 1 && cells.empty(); ++dy)
-                reach(first + glm::ivec2(dx, dy));
-        }
-        for (std::size_t i = 0; i < cells.size(); ++i)
-        {
-            const glm::ivec2 cell = cells[i];
-            for (const glm::ivec2& next : {glm::ivec2(-1, 0), glm::ivec2(1, 0), glm::ivec2(0, -1), glm::ivec2(0, 1)})
-                reach(cell + next);
-        }
-    }
-
-    /// From each centre on the edge of where he goes, the distance to the points round it. Those that he goes to are
-    /// under him whatever else is near.
-    void MeasureReach()
-    {
-        _reach.assign(_centres.size(), INFINITY);
-        const int span = static_cast<int>(std::ceil(MEASURED / STEP));
-        struct Offset
-        {
-            glm::ivec2 Cell;
-            std::ptrdiff_t Index;
-            float Distance;
-        };
-        std::vector<Offset> round;
-        for (int dy = -span; dy <= span; ++dy)
-        {
-            for (int dx = -span; dx <= span; ++dx)
+            for (int dy = -1; dy <= 1; ++dy)
             {
-                const float distance = std::hypot(float(dx), float(dy)) * STEP - BODY_RADIUS;
-                if (distance <= TOLERANCE)
-                    round.push_back({{dx, dy}, std::ptrdiff_t(dy) * _size.x + dx, distance});
-            }
-        }
-        for (int y = 0; y < _size.y; ++y)
-        {
-            for (int x = 0; x < _size.x; ++x)
-            {
-                const glm::ivec2 cell{x, y};
-                const std::size_t index = IndexOf(cell);
-                if (_centres[index] != REACHED)
-                    continue;
-                _reach[index] = -BODY_RADIUS;
-                if (!IsEdge(cell))
-                    continue;
-                const bool isInner = x >= span && y >= span && x + span < _size.x && y + span < _size.y;
-                for (const Offset& offset : round)
+                const glm::ivec2 cell = first + glm::ivec2(dx, dy);
+                if (Inside(cell) && _centres[IndexOf(cell)] == FREE)
                 {
-                    if (!isInner && !Inside(cell + offset.Cell))
-                        continue;
-                    const std::size_t other = index + offset.Index;
-                    if (_centres[other] != REACHED)
-                        _reach[other] = std::min(_reach[other], offset.Distance);
+                    FloodRuns(_centres, _size, cell, FREE, REACHED, [](int, int, int) {});
+                    return;
                 }
             }
         }
     }
 
-    /// Counts of the points under his body in each rectangle from the first corner, to tell at once whether he comes
-    /// over any point of an area.
-    void SumUnderBody()
+    /// Counts of the centres that he goes to in each rectangle from the first corner, to tell at once whether any
+    /// lies in an area.
+    void CountReached()
     {
-        const int across = _size.x + 1;
-        _underBody.assign(static_cast<std::size_t>(across) * (_size.y + 1), 0);
+        const std::size_t across = _size.x + 1;
+        _reached.assign(across * (_size.y + 1), 0);
         for (int y = 0; y < _size.y; ++y)
         {
+            const std::uint8_t* row = &_centres[IndexOf({0, y})];
+            const int* above = &_reached[y * across];
+            int* sums = &_reached[(y + 1) * across];
+            int inRow = 0;
             for (int x = 0; x < _size.x; ++x)
             {
-                _underBody[(y + 1) * across + x + 1] = (_reach[IndexOf({x, y})] < 0 ? 1 : 0) +
-                                                       _underBody[y * across + x + 1] +
-                                                       _underBody[(y + 1) * across + x] - _underBody[y * across + x];
+                inRow += row[x] == REACHED ? 1 : 0;
+                sums[x + 1] = above[x + 1] + inRow;
             }
         }
     }
 
-    bool IsEdge(glm::ivec2 cell) const
+    /// Whether he goes to any centre from the first corner up to the last, which is not included.
+    bool HasReachedIn(glm::ivec2 first, glm::ivec2 last) const
     {
-        for (const glm::ivec2& next : {glm::ivec2(-1, 0), glm::ivec2(1, 0), glm::ivec2(0, -1), glm::ivec2(0, 1)})
-        {
-            if (!Inside(cell + next) || _centres[IndexOf(cell + next)] != REACHED)
-                return true;
-        }
-        return false;
+        first = glm::clamp(first, glm::ivec2(0), _size);
+        last = glm::clamp(last, glm::ivec2(0), _size);
+        if (first.x >= last.x || first.y >= last.y)
+            return false;
+        const auto sum = [this](glm::ivec2 corner) {
+            return _reached[static_cast<std::size_t>(corner.y) * (_size.x + 1) + corner.x];
+        };
+        return sum(last) - sum({first.x, last.y}) - sum({last.x, first.y}) + sum(first) > 0;
     }
 
     Vec2 _origin{0};
     glm::ivec2 _size{0};
     std::vector<std::uint8_t> _centres;
-
-    /// How far beyond the officer's body each point lies, where that is less than the tolerance: negative under him.
-    std::vector<float> _reach;
-    std::vector<int> _underBody;
+    std::vector<int> _reached;
 };
 
 struct Solid
@@ -452,10 +480,11 @@ public:
                 Solids.push_back({collider, outline});
         }
 
+        PartBounds known;
         for (const MeshRenderer* renderer : level.All<MeshRenderer>())
         {
             if (renderer->IsEnabled() && !dynamic_cast<const SkinnedMeshRenderer*>(renderer))
-                Drawn.emplace_back(renderer, DrawnShapes(*renderer));
+                Drawn.emplace_back(renderer, DrawnShapes(*renderer, &known));
         }
     }
 

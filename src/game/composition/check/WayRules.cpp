@@ -23,8 +23,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
-#include <functional>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <queue>
@@ -251,13 +252,29 @@ public:
                     within.push_back({dx, dz});
             }
         }
-        _roomy.assign(static_cast<std::size_t>(_size.x) * _size.y, false);
+        const std::size_t count = static_cast<std::size_t>(_size.x) * _size.y;
+        _walkable.assign(count, false);
+        for (int z = 0; z < _size.y; ++z)
+        {
+            for (int x = 0; x < _size.x; ++x)
+                _walkable[IndexOf({x, z})] = _grid.IsWalkable({x, z});
+        }
+        _roomy.assign(count, false);
+        _moves.assign(count, 0);
         for (int z = 0; z < _size.y; ++z)
         {
             for (int x = 0; x < _size.x; ++x)
             {
-                _roomy[IndexOf({x, z})] = std::ranges::all_of(
-                    within, [&](glm::ivec2 offset) { return IsWalkable(glm::ivec2(x, z) + offset); });
+                const glm::ivec2 cell{x, z};
+                _roomy[IndexOf(cell)] =
+                    std::ranges::all_of(within, [&](glm::ivec2 offset) { return IsWalkable(cell + offset); });
+                // A diagonal step must not cut the corner of a solid.
+                for (std::size_t move = 0; move < MOVES.size(); ++move)
+                {
+                    const glm::ivec2 next = cell + MOVES[move];
+                    if (IsWalkable(next) && IsWalkable({next.x, cell.y}) && IsWalkable({cell.x, next.y}))
+                        _moves[IndexOf(cell)] |= 1U << move;
+                }
             }
         }
     }
@@ -267,27 +284,37 @@ public:
     /// room for it. Empty if he cannot get there.
     std::vector<std::vector<Vec2>> Between(const Shape& from, std::span<const Shape> to) const
     {
-        const std::vector<bool> starts = Over(from);
-        std::vector<std::vector<bool>> goals;
+        const Squares starts = Over(from);
+        std::vector<Squares> goals;
         for (const Shape& zone : to)
             goals.push_back(Over(zone));
         const std::vector<std::vector<glm::ivec2>> walks = Cells(starts, goals);
 
+        // Those of both ends, marked while their way is pulled straight.
+        std::vector<bool> ends(_roomy.size(), false);
+        for (const int index : starts)
+            ends[index] = true;
         std::vector<std::vector<Vec2>> ways;
         for (std::size_t i = 0; i < to.size(); ++i)
         {
-            const Mask clear = [&](glm::ivec2 cell) {
-                return IsRoomy(cell) || (IsWalkable(cell) && (starts[IndexOf(cell)] || goals[i][IndexOf(cell)]));
+            for (const int index : goals[i])
+                ends[index] = true;
+            const auto clear = [&](glm::ivec2 cell) {
+                return IsRoomy(cell) || (IsWalkable(cell) && ends[IndexOf(cell)]);
             };
             ways.push_back(Taut(walks[i], clear));
+            for (const int index : goals[i])
+                ends[index] = std::ranges::binary_search(starts, index);
         }
         return ways;
     }
 
 private:
-    using Mask = std::function<bool(glm::ivec2)>;
-
     static inline const float DIAGONAL = std::hypot(1.0f, 1.0f);
+
+    /// The steps to the squares round one, as the search tries them.
+    static constexpr std::array<glm::ivec2, 8> MOVES{
+        {{-1, -1}, {-1, 0}, {-1, 1}, {0, -1}, {0, 1}, {1, -1}, {1, 0}, {1, 1}}};
 
     glm::ivec2 CellOf(Vec2 point) const
     {
@@ -296,13 +323,16 @@ private:
     Vec2 CenterOf(glm::ivec2 cell) const { return _grid.Bounds().Min + (Vec2(cell) + 0.5f) * WalkableGrid::CELL_SIZE; }
     bool IsInside(glm::ivec2 cell) const { return cell.x >= 0 && cell.y >= 0 && cell.x < _size.x && cell.y < _size.y; }
     int IndexOf(glm::ivec2 cell) const { return cell.y * _size.x + cell.x; }
-    bool IsWalkable(glm::ivec2 cell) const { return IsInside(cell) && _grid.IsWalkable(cell); }
+    bool IsWalkable(glm::ivec2 cell) const { return IsInside(cell) && _walkable[IndexOf(cell)]; }
     bool IsRoomy(glm::ivec2 cell) const { return IsInside(cell) && _roomy[IndexOf(cell)]; }
 
+    /// The indices of some squares, in their order.
+    using Squares = std::vector<int>;
+
     /// The squares that he can stand on with some of him over the shape.
-    std::vector<bool> Over(const Shape& shape) const
+    Squares Over(const Shape& shape) const
     {
-        std::vector<bool> over(_roomy.size(), false);
+        Squares over;
         const Rect footprint = shape.Footprint();
         const glm::ivec2 first = glm::max(CellOf(footprint.Min - BODY_RADIUS), glm::ivec2(0));
         const glm::ivec2 last = glm::min(CellOf(footprint.Max() + BODY_RADIUS), _size - 1);
@@ -311,7 +341,7 @@ private:
             for (int x = first.x; x <= last.x; ++x)
             {
                 if (IsWalkable({x, z}) && shape.ClearanceOf(CenterOf({x, z})).Distance < BODY_RADIUS)
-                    over[IndexOf({x, z})] = true;
+                    over.push_back(IndexOf({x, z}));
             }
         }
         return over;
@@ -320,20 +350,16 @@ private:
     /// For each set of goals, the squares of a shortest walk from any of the starts to any of its squares, with a toll
     /// on the squares where he would brush past something; empty if he cannot get there. One search serves them all:
     /// it settles the same squares in the same order as a search for each alone, which stops at its first goal.
-    std::vector<std::vector<glm::ivec2>> Cells(const std::vector<bool>& starts,
-                                               const std::vector<std::vector<bool>>& goals) const
+    std::vector<std::vector<glm::ivec2>> Cells(const Squares& starts, const std::vector<Squares>& goals) const
     {
         std::vector<float> cost(_roomy.size(), INFINITY);
         std::vector<int> previous(_roomy.size(), -1);
         using Entry = std::pair<float, int>;
         std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
-        for (int index = 0; index < std::ssize(starts); ++index)
+        for (const int index : starts)
         {
-            if (starts[index])
-            {
-                cost[index] = 0;
-                open.push({0.0f, index});
-            }
+            cost[index] = 0;
+            open.push({0.0f, index});
         }
         std::vector<std::vector<glm::ivec2>> walks(goals.size());
         std::size_t unreached = goals.size();
@@ -345,47 +371,60 @@ private:
             return cells;
         };
         std::vector<bool> isReached(goals.size(), false);
+        std::vector<bool> isGoal(_roomy.size(), false);
+        for (const Squares& goal : goals)
+        {
+            for (const int index : goal)
+                isGoal[index] = true;
+        }
+        // The length of each step, with and without the toll.
+        std::array<std::array<float, 2>, MOVES.size()> lengths{};
+        std::array<int, MOVES.size()> offsets{};
+        for (std::size_t move = 0; move < MOVES.size(); ++move)
+        {
+            const float length = MOVES[move].x != 0 && MOVES[move].y != 0 ? DIAGONAL : 1.0f;
+            lengths[move] = {length * WalkableGrid::CELL_SIZE * BRUSH_TOLL, length * WalkableGrid::CELL_SIZE * 1.0f};
+            offsets[move] = IndexOf(MOVES[move]);
+        }
         while (!open.empty() && unreached > 0)
         {
             const auto [at, index] = open.top();
             open.pop();
             if (at > cost[index])
                 continue;
-            for (std::size_t goal = 0; goal < goals.size(); ++goal)
+            if (isGoal[index])
             {
-                if (!isReached[goal] && goals[goal][index])
+                for (std::size_t goal = 0; goal < goals.size(); ++goal)
                 {
-                    isReached[goal] = true;
-                    walks[goal] = walkTo(index);
-                    --unreached;
-                }
-            }
-            if (unreached == 0)
-                break;
-            const glm::ivec2 cell{index % _size.x, index / _size.x};
-            for (int dx = -1; dx <= 1; ++dx)
-            {
-                for (int dz = -1; dz <= 1; ++dz)
-                {
-                    const glm::ivec2 next = cell + glm::ivec2(dx, dz);
-                    // A diagonal step must not cut the corner of a solid.
-                    if ((dx == 0 && dz == 0) || !IsWalkable(next) || !IsWalkable({next.x, cell.y}) ||
-                        !IsWalkable({cell.x, next.y}))
-                        continue;
-                    const float toll = IsRoomy(next) ? 1.0f : BRUSH_TOLL;
-                    const float step = at + (dx != 0 && dz != 0 ? DIAGONAL : 1.0f) * WalkableGrid::CELL_SIZE * toll;
-                    if (step < cost[IndexOf(next)])
+                    if (!isReached[goal] && std::ranges::binary_search(goals[goal], index))
                     {
-                        cost[IndexOf(next)] = step;
-                        previous[IndexOf(next)] = index;
-                        open.push({step, IndexOf(next)});
+                        isReached[goal] = true;
+                        walks[goal] = walkTo(index);
+                        --unreached;
                     }
+                }
+                if (unreached == 0)
+                    break;
+            }
+            const unsigned moves = _moves[index];
+            for (std::size_t move = 0; move < MOVES.size(); ++move)
+            {
+                if ((moves & (1U << move)) == 0)
+                    continue;
+                const int next = index + offsets[move];
+                const float step = at + lengths[move][_roomy[next] ? 1 : 0];
+                if (step < cost[next])
+                {
+                    cost[next] = step;
+                    previous[next] = index;
+                    open.push({step, next});
                 }
             }
         }
         return walks;
     }
 
+    template <class Mask>
     bool InSight(Vec2 from, Vec2 to, const Mask& mask) const
     {
         const int steps = static_cast<int>(std::ceil(glm::distance(from, to) / (WalkableGrid::CELL_SIZE / 2)));
@@ -398,6 +437,7 @@ private:
     }
 
     /// A walk pulled straight: from each turn he heads for the farthest square of the walk that he can go to directly.
+    template <class Mask>
     std::vector<Vec2> Taut(const std::vector<glm::ivec2>& cells, const Mask& mask) const
     {
         std::vector<Vec2> way;
@@ -419,8 +459,13 @@ private:
     WalkableGrid _grid;
     glm::ivec2 _size;
 
+    std::vector<std::uint8_t> _walkable;
+
     /// The squares from which the officer's body is at least the room away from everything.
-    std::vector<bool> _roomy;
+    std::vector<std::uint8_t> _roomy;
+
+    /// For each square, which of the moves lead to a square that he can step to.
+    std::vector<std::uint8_t> _moves;
 };
 
 std::string Where(Vec2 point)
