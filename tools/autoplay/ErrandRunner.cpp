@@ -318,8 +318,8 @@ bool ErrandRunner::HasTwoStridesIn(Vec3 from, Vec3 goal, float step) const
         const Vec3 landing = _wayfinder.Landing(from, from + heading * step);
         if (glm::distance(landing, from) < step * MIN_SHARE_WALKED)
             continue;
-        if (IsInZoneAt(landing) ||
-            (glm::distance(landing, goal) > 1e-4f && IsInZoneAt(_wayfinder.Landing(landing, Ahead(landing, goal, step)))))
+        if (IsInZoneAt(landing) || (glm::distance(landing, goal) > 1e-4f &&
+                                    IsInZoneAt(_wayfinder.Landing(landing, Ahead(landing, goal, step)))))
             return true;
     }
     return false;
