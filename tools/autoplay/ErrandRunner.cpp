@@ -234,6 +234,7 @@ Vec3 ErrandRunner::Aim(Vec3 from, Vec3 goal, float step)
         Vec3 Landing;
     };
     std::vector<Stride> aside;
+    std::vector<Stride> walked;
     Vec3 best = goal;
     std::optional<Plan> bestPlan;
     float bestMiss = std::numeric_limits<float>::infinity();
@@ -244,6 +245,8 @@ Vec3 ErrandRunner::Aim(Vec3 from, Vec3 goal, float step)
         const Vec3 landing = _wayfinder.Landing(from, spot);
         if (glm::distance(landing, from) < step * MIN_SHARE_WALKED)
             continue;
+        if (glm::distance(OnFloor(landing), OnFloor(goal)) < 2 * step && _wayfinder.IsInSight(landing, goal))
+            walked.push_back({spot, landing});
 
         // Best of all is in the zone; then where the next stride, straight for the goal, is foreseen to end in it; then
         // as near as may be to a stride from the goal, but not where the next would have to go round something.
@@ -294,7 +297,32 @@ Vec3 ErrandRunner::Aim(Vec3 from, Vec3 goal, float step)
             }
         }
     }
+
+    // Where walls leave no two strides into it, he looks for a first stride, still within two of the goal and in sight
+    // of it, from whose end two of them do: a third stride aside is a third frame without getting nearer.
+    for (const Stride& first : walked)
+    {
+        if (HasTwoStridesIn(first.Landing, goal, step))
+            return first.Towards;
+    }
     return best;
+}
+
+bool ErrandRunner::HasTwoStridesIn(Vec3 from, Vec3 goal, float step) const
+{
+    const Vec3 toGoal = OnFloor(goal) - OnFloor(from);
+    if (glm::length(toGoal) < 1e-4f)
+        return false;
+    for (const Vec3& heading : AimingHeadings(toGoal, step))
+    {
+        const Vec3 landing = _wayfinder.Landing(from, from + heading * step);
+        if (glm::distance(landing, from) < step * MIN_SHARE_WALKED)
+            continue;
+        if (IsInZoneAt(landing) || (glm::distance(landing, goal) > 1e-4f &&
+                                    IsInZoneAt(_wayfinder.Landing(landing, Ahead(landing, goal, step)))))
+            return true;
+    }
+    return false;
 }
 
 std::vector<Vec3> ErrandRunner::AimingHeadings(Vec3 toGoal, float step)

@@ -64,6 +64,9 @@ private:
     /// sets him up for the next leaves that one planned.
     Vec3 Aim(Vec3 from, Vec3 goal, float step);
 
+    /// Whether, from a spot, one stride, or one and then another straight for the goal, would end in the zone.
+    bool HasTwoStridesIn(Vec3 from, Vec3 goal, float step) const;
+
     /// The headings weighed for a stride that would overshoot, from where the goal lies.
     static std::vector<Vec3> AimingHeadings(Vec3 toGoal, float step);
 
