@@ -315,15 +315,15 @@ struct LongStride
 
 /// Strides that something stops or turns, in the first room.
 const LongStride LONG_STRIDES[] = {
-    // From before the left bench's end, at a slant into it and the plant beside it: he slides, keeping what runs along
-    // them.
-    {"into the bench and the plant", {2.77f, 0, 4.12f}, {0.38f, 0.92f}},
+    // From before the left bench's east end, at a slant into its corner: he slides round it, keeping what runs along
+    // its end.
+    {"round the bench's end", {2.95f, 0, 4.02f}, {-0.38f, 0.92f}},
     // West of the register, for its money pile: the register's end, met near its corner, turns him round it to behind
     // the register. Foreseen as a stop at that end, inside the pile, it had him step round the pile for ever.
     {"round the register's end", {0.26f, 0, 1.38f}, {0.42f, 0.12f}},
-    // South of the left bench, into the notch between its end and the plant beside it: the game's short moves stay
-    // held there, which one long move slipped out of, so that he pushed into the notch for ever.
-    {"into the notch by the bench's end", {1.87f, 0, 3.51f}, {0.54f, 0.84f}, 2},
+    // South of the left bench, at a slant into its front: the game's short moves slide him along it and round its east
+    // end, and one long move must be foreseen to end where they do.
+    {"along the bench and round its end", {1.87f, 0, 3.51f}, {0.54f, 0.84f}, 2},
 };
 
 TEST_F(LongStrideTest, TheScriptedPlayerWhoKnowsTheCollidersForeseesALongStrideWhereHisBodyGoes)
@@ -354,16 +354,17 @@ TEST_F(LongStrideTest, SomebodyOnABenchIsSeenFromBeforeItNotFromBehindIt)
     {
         Sight sight = SightOf(isSighted);
         const Wayfinder finder = SeeingAs(sight);
-        const Vec3 seated{2.74f, 0, 4.3f};
+        // The seat at the left bench's east end.
+        const Vec3 seated{2.59f, 0, 4.3f};
         EXPECT_TRUE(finder.IsInSight({2.6f, 0, 4.05f}, seated)) << isSighted;
         EXPECT_FALSE(finder.IsInSight({2.6f, 0, 4.65f}, seated)) << isSighted;
     }
 }
 
-TEST_F(LongStrideTest, TheScriptedPlayerWhoseLongDriftAPlantStopsWalksOnFromWhereHeStops)
+TEST_F(LongStrideTest, TheScriptedPlayerWhoseLongDriftABenchTurnsWalksOnFromWhereHeStops)
 {
-    // East of the plant by the left bench of the first room, drifting on at a slant towards the far side of the plant
-    // and the bench, on his way to the holding cells beyond them.
+    // East of the left bench of the first room, drifting on at a slant past its east end, on his way to the holding
+    // cells beyond it.
     const Vec3 start{3.15f, 0, 4.11f};
     PutAt(start);
     Sight sight = SightOf(false);
@@ -372,7 +373,7 @@ TEST_F(LongStrideTest, TheScriptedPlayerWhoseLongDriftAPlantStopsWalksOnFromWher
     const Vec3 stopped = wayfinder.Landing(start, start + drift);
     const Wayfinder::Leg leg = wayfinder.NextLeg({0.5f, 0, 5.25f}, drift, StrideLength());
 
-    // Not from beyond them, which only a slide round them over the mesh would reach.
+    // Not from beyond the bench, which only a slide round it over the mesh would reach.
     EXPECT_LT(glm::distance(OnFloor(leg.From), OnFloor(stopped)), 0.15f)
         << "from " << leg.From.x << ", " << leg.From.z << ", stopped at " << stopped.x << ", " << stopped.z;
 }
