@@ -13,6 +13,7 @@
 #include "engine/ui/UiSystem.h"
 
 #include <GLES3/gl3.h>
+#include <limits>
 #include <stb_image.h>
 
 namespace cellblock
@@ -273,9 +274,12 @@ void UiPass::AddToBatch(const ShownElement& shown)
         joined->Min = min;
         joined->Max = max;
     }
+    else
+    {
+        joined->Min = glm::min(joined->Min, min);
+        joined->Max = glm::max(joined->Max, max);
+    }
     joined->Vertices.insert(joined->Vertices.end(), added.begin(), added.end());
-    joined->Min = glm::min(joined->Min, min);
-    joined->Max = glm::max(joined->Max, max);
 }
 
 void UiPass::Upload()

@@ -4,7 +4,6 @@
 #include "engine/render/GlProgram.h"
 #include "engine/ui/UiMesh.h"
 
-#include <limits>
 #include <vector>
 
 namespace cellblock
@@ -38,8 +37,8 @@ private:
         const GlProgram* Program = nullptr;
         std::size_t Start = 0;
         std::vector<UiVertex> Vertices;
-        Vec2 Min{std::numeric_limits<float>::max()};
-        Vec2 Max{std::numeric_limits<float>::lowest()};
+        Vec2 Min;
+        Vec2 Max;
     };
 
     void LoadAtlas(Content& content);
