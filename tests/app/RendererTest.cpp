@@ -215,4 +215,46 @@ TEST_F(RendererTest, AButtonThatTakesNoTapIsDrawnGreyed)
     EXPECT_EQ(middle(), live);
 }
 
+TEST_F(RendererTest, TheRowsOfAListTakeOneCallForTheirTilesAndOneForWhatLiesOnThem)
+{
+    // Four rows, each a tile large enough for the shader that knows only shapes, with an icon on it; in the last
+    // row's place, a tile that reaches down over the third row's icon, which must stay hidden under it.
+    _engine.GetScreen().Size = {400, 800};
+    _engine.Step(0);
+    _renderer.Draw(_engine);
+    const auto row = [](float bottom, float top) {
+        return fmt::format(R"({{"components": {{"RectTransform": {{"stretch": [0, {}, 1, {}]}},
+            "Image": {{"color": "#30A0FF"}}}}, "children": [{{"components": {{
+            "RectTransform": {{"size": 60, "anchor": [0.2, 0.5]}}, "Image": {{"sprite": "Judge"}}}}}}]}})",
+                           bottom, top);
+    };
+    const auto calls = [&](const std::string& name, const std::string& rows) {
+        _content.Override(
+            "templates/" + name + ".json", R"({"components": {"RectTransform": {}, "Canvas": {"space": "Screen"}},
+            "children": [)" + rows + "]}");
+        SceneObject& list = Add(name);
+        _engine.Step(0);
+        const int count = _renderer.Draw(_engine).DrawCalls;
+        _engine.GetScene().Destroy(list);
+        _engine.Step(0);
+        return count;
+    };
+    const int none = calls("empty", "");
+    EXPECT_EQ(calls("rows", fmt::format("{},{},{},{}", row(0.76f, 0.99f), row(0.51f, 0.74f), row(0.26f, 0.49f),
+                                        row(0.01f, 0.24f))) -
+                  none,
+              2);
+
+    _content.Override("templates/list.json", R"({"components": {"RectTransform": {}, "Canvas": {"space": "Screen"}},
+        "children": [)" + fmt::format("{},{}", row(0.51f, 0.74f), row(0.01f, 0.7f)) +
+                                                 "]}");
+    Add("list");
+    _engine.Step(0);
+    _renderer.Draw(_engine);
+    const Screenshot shot = _renderer.Capture();
+    const glm::ivec2 icon{80, 800 - static_cast<int>(0.625f * 800)};
+    const std::uint8_t* rgb = &shot.Pixels[(icon.y * shot.Size.x + icon.x) * 3];
+    EXPECT_EQ(glm::ivec3(rgb[0], rgb[1], rgb[2]), glm::ivec3(0x30, 0xA0, 0xFF));
+}
+
 } // namespace cellblock

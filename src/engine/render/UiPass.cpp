@@ -13,6 +13,7 @@
 #include "engine/ui/UiSystem.h"
 
 #include <GLES3/gl3.h>
+#include <limits>
 #include <stb_image.h>
 
 namespace cellblock
@@ -161,10 +162,10 @@ int UiPass::Draw(Engine& engine, bool inScene)
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
-    for (std::size_t i = 0; i < _batches.size(); ++i)
+    for (std::size_t i = 0; i < _batchCount; ++i)
     {
         const std::size_t start = _batches[i].Start;
-        const std::size_t end = i + 1 < _batches.size() ? _batches[i + 1].Start : _mesh.Vertices.size();
+        const std::size_t end = i + 1 < _batchCount ? _batches[i + 1].Start : _mesh.Vertices.size();
         SetUp(_batches[i], engine);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>((end - start) / 4 * 6), GL_UNSIGNED_INT,
                        BufferOffset(start / 4 * 6 * sizeof(GLuint)));
@@ -174,7 +175,7 @@ int UiPass::Draw(Engine& engine, bool inScene)
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     glBindVertexArray(0);
-    return static_cast<int>(_batches.size());
+    return static_cast<int>(_batchCount);
 }
 
 void UiPass::LoadAtlas(Content& content)
@@ -201,7 +202,7 @@ void UiPass::Gather(Engine& engine, bool inScene)
     const Camera* camera = engine.Graphics().MainCamera();
     const Mat4 viewProjection = camera ? camera->ViewProjection() : Mat4(1);
     _mesh.Vertices.clear();
-    _batches.clear();
+    _batchCount = 0;
     for (const ShownElement& shown : engine.GetUi().Shown())
     {
         const CanvasSpace space = shown.Root->Space();
@@ -210,26 +211,75 @@ void UiPass::Gather(Engine& engine, bool inScene)
         if (space != CanvasSpace::Screen && (!camera || IsOutOfView(viewProjection, shown)))
             continue;
 
-        const std::size_t start = _mesh.Vertices.size();
         _mesh.Transform = Placement(shown, camera);
         shown.Draw(_mesh);
-        AddToBatch(shown, start);
+        AddToBatch(shown);
+        _mesh.Vertices.clear();
+    }
+
+    // The runs one after the other, in the order in which they are drawn.
+    for (std::size_t i = 0; i < _batchCount; ++i)
+    {
+        _batches[i].Start = _mesh.Vertices.size();
+        _mesh.Vertices.insert(_mesh.Vertices.end(), _batches[i].Vertices.begin(), _batches[i].Vertices.end());
     }
 }
 
-void UiPass::AddToBatch(const ShownElement& shown, std::size_t start)
+void UiPass::AddToBatch(const ShownElement& shown)
 {
-    const std::span added = std::span(_mesh.Vertices).subspan(start);
+    const std::span<const UiVertex> added = _mesh.Vertices;
     if (added.empty())
         return;
 
-    const Batch* last = _batches.empty() ? nullptr : &_batches.back();
+    const Batch* last = _batchCount == 0 ? nullptr : &_batches[_batchCount - 1];
     const Vec2 size = added[2].Position - added[0].Position;
     const bool isWorthIt = std::abs(size.x * size.y) > LARGE_AREA || (last && last->Program == &_shapeProgram);
     const GlProgram* program = isWorthIt && std::ranges::all_of(added, IsWholeShape) ? &_shapeProgram : &_program;
-    if (!last || last->Program != program || last->First->Root->Space() != shown.Root->Space() ||
-        last->First->Clip != shown.Clip)
-        _batches.push_back({&shown, program, start});
+    Vec2 min{std::numeric_limits<float>::max()};
+    Vec2 max{std::numeric_limits<float>::lowest()};
+    for (const UiVertex& vertex : added)
+    {
+        min = glm::min(min, Vec2(vertex.Position));
+        max = glm::max(max, Vec2(vertex.Position));
+    }
+
+    // On the screen, the element may be drawn before the later runs that it does not touch. In the world, canvases
+    // stand at different depths, and only the last run can take it.
+    const CanvasSpace space = shown.Root->Space();
+    const auto isAlike = [&](const Batch& batch) {
+        return batch.Program == program && batch.First->Root->Space() == space && batch.First->Clip == shown.Clip;
+    };
+    const auto touches = [&](const Batch& batch) {
+        return min.x <= batch.Max.x && batch.Min.x <= max.x && min.y <= batch.Max.y && batch.Min.y <= max.y;
+    };
+    Batch* joined = nullptr;
+    for (std::size_t i = _batchCount; i-- > 0;)
+    {
+        if (isAlike(_batches[i]))
+        {
+            joined = &_batches[i];
+            break;
+        }
+        if (space != CanvasSpace::Screen || touches(_batches[i]))
+            break;
+    }
+    if (!joined)
+    {
+        if (_batchCount == _batches.size())
+            _batches.emplace_back();
+        joined = &_batches[_batchCount++];
+        joined->First = &shown;
+        joined->Program = program;
+        joined->Vertices.clear();
+        joined->Min = min;
+        joined->Max = max;
+    }
+    else
+    {
+        joined->Min = glm::min(joined->Min, min);
+        joined->Max = glm::max(joined->Max, max);
+    }
+    joined->Vertices.insert(joined->Vertices.end(), added.begin(), added.end());
 }
 
 void UiPass::Upload()

@@ -14,7 +14,8 @@ class Engine;
 struct ShownElement;
 
 /// Draws the canvases into the bound framebuffer. All quads share one texture, so a new draw call is needed only where
-/// the space, the clipping or the shader changes.
+/// the space, the clipping or the shader changes. On the screen an element joins an earlier run drawn alike when
+/// nothing drawn between overlaps it, so that the rows of a list take one call for their tiles and one for the rest.
 class UiPass
 {
 public:
@@ -28,18 +29,22 @@ public:
     int DrawOnTop(Engine& engine) { return Draw(engine, false); }
 
 private:
-    /// A run of quads that are drawn alike, from its first vertex to the next run's.
+    /// A run of quads that are drawn alike, from its first vertex to the next run's, and the screen's corners round
+    /// them.
     struct Batch
     {
         const ShownElement* First = nullptr;
         const GlProgram* Program = nullptr;
         std::size_t Start = 0;
+        std::vector<UiVertex> Vertices;
+        Vec2 Min;
+        Vec2 Max;
     };
 
     void LoadAtlas(Content& content);
     int Draw(Engine& engine, bool inScene);
     void Gather(Engine& engine, bool inScene);
-    void AddToBatch(const ShownElement& shown, std::size_t start);
+    void AddToBatch(const ShownElement& shown);
     void Upload();
     void SetUp(const Batch& batch, Engine& engine) const;
 
@@ -52,6 +57,9 @@ private:
     std::size_t _indexedQuads = 0;
     UiMesh _mesh;
     std::vector<Batch> _batches;
+
+    /// How many of `_batches` this frame uses; the others keep their vertices' memory for the next.
+    std::size_t _batchCount = 0;
 };
 
 } // namespace cellblock
