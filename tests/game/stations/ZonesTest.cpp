@@ -112,11 +112,11 @@ Shape DrawingOf(const SceneObject& drawing)
     return std::ranges::max(parts, {}, area).Outline;
 }
 
-/// Where the officer stands, seen from a shape's middle along a direction, for his figure's edge to lie at that
-/// distance from the shape's edge in the picture (below zero over it), with the eye where it is seen from him.
-Vec2 StandingPlace(const Shape& shape, Vec2 direction, float edgeDistance, Vec3 eye)
+/// How far from a middle along a direction the officer stands for his figure, seen with the eye where it is seen from
+/// him, to lie that far from what `gapOf` holds it against in the picture (below zero over it).
+template <typename GapOf>
+float DistanceFor(Vec2 middle, Vec2 direction, float gap, Vec3 eye, GapOf gapOf)
 {
-    const Vec2 middle = ToPlan(shape.Center);
     float near = 0;
     float far = 3;
     for (int step = 0; step < 40; ++step)
@@ -124,9 +124,18 @@ Vec2 StandingPlace(const Shape& shape, Vec2 direction, float edgeDistance, Vec3 
         const float mid = (near + far) / 2;
         const Vec2 place = middle + direction * mid;
         const Shape figure = SeenFigure(place, FIGURE_RADIUS, FIGURE_HEIGHT, FromPlan(place) + eye);
-        (GapBetween(figure, shape) < edgeDistance ? near : far) = mid;
+        (gapOf(figure, place) < gap ? near : far) = mid;
     }
-    return middle + direction * near;
+    return near;
+}
+
+/// Where the officer stands, seen from a shape's middle along a direction, for his figure's edge to lie at that
+/// distance from the shape's edge in the picture (below zero over it), with the eye where it is seen from him.
+Vec2 StandingPlace(const Shape& shape, Vec2 direction, float edgeDistance, Vec3 eye)
+{
+    const Vec2 middle = ToPlan(shape.Center);
+    return middle + direction * DistanceFor(middle, direction, edgeDistance, eye,
+                                            [&shape](const Shape& figure, Vec2) { return GapBetween(figure, shape); });
 }
 
 class ZonesTest : public StationTest
@@ -343,16 +352,9 @@ protected:
     Vec2 PlaceBy(const SeatView& seat, Vec2 direction, float gap)
     {
         const Vec2 middle = ToPlan(seat.Pos().Position());
-        float near = 0;
-        float far = 3;
-        for (int step = 0; step < 40; ++step)
-        {
-            const float mid = (near + far) / 2;
-            const Vec2 place = middle + direction * mid;
-            const Shape figure = SeenFigure(place, FIGURE_RADIUS, FIGURE_HEIGHT, FromPlan(place) + _eye);
-            (GapBetween(figure, SeatedFigure(seat, place)) < gap ? near : far) = mid;
-        }
-        float distance = near;
+        float distance = DistanceFor(middle, direction, gap, _eye, [&](const Shape& figure, Vec2 place) {
+            return GapBetween(figure, SeatedFigure(seat, place));
+        });
         while (!IsClear(middle + direction * distance))
             distance += 0.002f;
         return middle + direction * distance;
