@@ -1,4 +1,4 @@
-#include "app/host/HostOptions.h"
+#include "app/host/ContentFolders.h"
 #include "engine/data/Content.h"
 #include "game/composition/GameConfigs.h"
 #include "game/composition/check/ContentCheck.h"

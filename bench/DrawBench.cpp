@@ -1,4 +1,4 @@
-#include "app/host/HostOptions.h"
+#include "app/host/ContentFolders.h"
 #include "app/host/Window.h"
 #include "bench/FullPrison.h"
 #include "engine/graphics/GraphicsWorld.h"

@@ -1,4 +1,4 @@
-#include "app/host/HostOptions.h"
+#include "app/host/ContentFolders.h"
 #include "bench/Allocations.h"
 #include "bench/FullPrison.h"
 #include "engine/navigation/NavMesh.h"

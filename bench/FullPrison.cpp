@@ -1,7 +1,7 @@
 #include "bench/FullPrison.h"
 
 #include "app/host/CheckedContent.h"
-#include "app/host/HostOptions.h"
+#include "app/host/ContentFolders.h"
 #include "autoplay/Playthrough.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/Navigation.h"

@@ -1,5 +1,5 @@
 #include "app/host/CheckedContent.h"
-#include "app/host/HostOptions.h"
+#include "app/host/ContentFolders.h"
 #include "support/TemporaryFolder.h"
 
 #include <gmock/gmock.h>

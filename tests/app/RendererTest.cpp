@@ -1,6 +1,6 @@
 #include "engine/render/Renderer.h"
 
-#include "app/host/HostOptions.h"
+#include "app/host/ContentFolders.h"
 #include "app/host/Window.h"
 #include "engine/Engine.h"
 #include "engine/data/Content.h"

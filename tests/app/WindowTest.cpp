@@ -1,6 +1,6 @@
 #include "app/host/Window.h"
 
-#include "app/host/HostOptions.h"
+#include "app/host/ContentFolders.h"
 #include "engine/Engine.h"
 #include "engine/data/Content.h"
 
