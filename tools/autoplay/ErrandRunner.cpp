@@ -173,7 +173,7 @@ bool ErrandRunner::WalkTo(Vec3 goal, float seconds, bool isLeaving)
     const float step = _player.MoveSpeed() * seconds;
     _step = step;
     const float stride = std::max(step, MIN_STRIDE);
-    Wayfinder::Leg leg = _wayfinder.NextLeg(goal, drift, stride);
+    Wayfinder::Leg leg = _wayfinder.NextLeg(goal, drift, stride, step);
 
     // Where he will stand after drifting on: a long frame can carry him into a wall, which stops him.
     leg.From = _wayfinder.Landing(_player.PlayerPosition(), _player.PlayerPosition() + drift);
@@ -184,16 +184,19 @@ bool ErrandRunner::WalkTo(Vec3 goal, float seconds, bool isLeaving)
     if (isThere || _isPushedHome)
         return false;
 
-    // Within two strides, he sees where the two of them must fall.
-    const bool isNear = leg.IsLast || (glm::distance(OnFloor(leg.From), OnFloor(goal)) < 2 * step &&
-                                       _wayfinder.IsInSight(leg.From, goal));
+    // Within two strides, he sees where the two of them must fall; round a corner too, or a stride along the way
+    // would carry him past the zone, and the next back.
+    const bool isClose = glm::distance(OnFloor(leg.From), OnFloor(goal)) < 2 * step;
+    const bool isInSight = isClose && _wayfinder.IsInSight(leg.From, goal);
+    const bool isNear =
+        leg.IsLast || isInSight || (isClose && !_outline.empty() && _wayfinder.WayLength(leg.From, goal) < 2 * step);
     const bool isAiming = isNear && !_outline.empty() && !isLeaving;
     const std::optional<Plan> plan = std::exchange(_plan, std::nullopt);
     const bool isPlanned = !_outline.empty() && !isLeaving && plan &&
                            glm::distance(OnFloor(leg.From), OnFloor(plan->Landing)) < PLAN_SLACK &&
                            IsInZoneAt(_wayfinder.Landing(leg.From, leg.From + FromPlan(plan->Heading) * step));
     const Vec3 towards = isPlanned  ? leg.From + FromPlan(plan->Heading)
-                         : isAiming ? Aim(leg.From, goal, step)
+                         : isAiming ? Aim(leg.From, goal, step, leg.IsLast || isInSight ? goal : leg.Towards)
                                     : leg.Towards;
     if (IsZero(ToPlan(towards - leg.From)))
         return false;
@@ -215,7 +218,7 @@ bool ErrandRunner::IsInZoneAt(Vec3 spot) const
     return IsInZone(spot, _step > radius ? radius : radius * FIRM_FOOTING);
 }
 
-Vec3 ErrandRunner::Aim(Vec3 from, Vec3 goal, float step)
+Vec3 ErrandRunner::Aim(Vec3 from, Vec3 goal, float step, Vec3 otherwise)
 {
     const Vec3 toGoal = OnFloor(goal) - OnFloor(from);
     const float distance = glm::length(toGoal);
@@ -235,7 +238,7 @@ Vec3 ErrandRunner::Aim(Vec3 from, Vec3 goal, float step)
     };
     std::vector<Stride> aside;
     std::vector<Stride> walked;
-    Vec3 best = goal;
+    Vec3 best = otherwise;
     std::optional<Plan> bestPlan;
     float bestMiss = std::numeric_limits<float>::infinity();
     for (const Vec3& heading : AimingHeadings(toGoal, step))

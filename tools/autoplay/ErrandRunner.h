@@ -60,9 +60,9 @@ private:
     /// Whether he would stand in the zone at a spot, firmly enough to stop there.
     bool IsInZoneAt(Vec3 spot) const;
 
-    /// Where to head for in the last stride, so that it ends in the zone, however long it is. A stride that only
-    /// sets him up for the next leaves that one planned.
-    Vec3 Aim(Vec3 from, Vec3 goal, float step);
+    /// Where to head for in the last stride, so that it ends in the zone, however long it is, or `otherwise` where no
+    /// stride will do. A stride that only sets him up for the next leaves that one planned.
+    Vec3 Aim(Vec3 from, Vec3 goal, float step, Vec3 otherwise);
 
     /// Whether, from a spot, one stride, or one and then another straight for the goal, would end in the zone.
     bool HasTwoStridesIn(Vec3 from, Vec3 goal, float step) const;
