@@ -38,6 +38,9 @@ public:
     const SceneObject* ArrowTarget() const;
     bool IsPointedAt(const SceneObject& subject) const;
 
+    /// The zones that undo what he is about if he passes over them.
+    std::vector<const SceneObject*> Snags() const;
+
 private:
     /// An order for resources.
     struct Need

@@ -150,6 +150,22 @@ void Chores::ListFetch(const Need& need, bool holdsWanted)
     }
 }
 
+std::vector<const SceneObject*> Chores::Snags() const
+{
+    // A bin takes all that he carries as he passes over it.
+    using enum GameParamType;
+    std::vector<const SceneObject*> snags;
+    if (std::ranges::none_of(std::initializer_list{Res1, Res2, Res3, Res4, Res5, Res6, Res7},
+                             [this](GameParamType type) { return Carried(type) > 0; }))
+        return snags;
+    for (const auto* bin : _points->GetPointsViewTypeOf<TrashPointView>(PointType::Trash))
+    {
+        if (const SceneObject* zone = ZoneOf(*bin); zone && zone->IsActiveInHierarchy())
+            snags.push_back(zone);
+    }
+    return snags;
+}
+
 int Chores::Carried(GameParamType type) const
 {
     return _items->GetItemCountFromPlayer(type);

@@ -54,6 +54,9 @@ constexpr float FINE_AIM_DEGREES = 1.5f;
 /// How near to where his first stride was to end he must be for the second, planned from there, to hold.
 constexpr float PLAN_SLACK = 0.15f;
 
+/// How finely a stride is followed to see whether it takes him over a zone.
+constexpr float SNAG_SPACING = 0.1f;
+
 } // namespace
 
 ErrandRunner::ErrandRunner(const PlayerView& player, Wayfinder& wayfinder, Thumb& thumb)
@@ -173,7 +176,7 @@ bool ErrandRunner::WalkTo(Vec3 goal, float seconds, bool isLeaving)
     const float step = _player.MoveSpeed() * seconds;
     _step = step;
     const float stride = std::max(step, MIN_STRIDE);
-    Wayfinder::Leg leg = _wayfinder.NextLeg(goal, drift, stride);
+    Wayfinder::Leg leg = _wayfinder.NextLeg(goal, drift, stride, step);
 
     // Where he will stand after drifting on: a long frame can carry him into a wall, which stops him.
     leg.From = _wayfinder.Landing(_player.PlayerPosition(), _player.PlayerPosition() + drift);
@@ -184,16 +187,19 @@ bool ErrandRunner::WalkTo(Vec3 goal, float seconds, bool isLeaving)
     if (isThere || _isPushedHome)
         return false;
 
-    // Within two strides, he sees where the two of them must fall.
-    const bool isNear = leg.IsLast || (glm::distance(OnFloor(leg.From), OnFloor(goal)) < 2 * step &&
-                                       _wayfinder.IsInSight(leg.From, goal));
+    // Within two strides, he sees where the two of them must fall; round a corner too, or a stride along the way
+    // would carry him past the zone, and the next back.
+    const bool isClose = glm::distance(OnFloor(leg.From), OnFloor(goal)) < 2 * step;
+    const bool isInSight = isClose && _wayfinder.IsInSight(leg.From, goal);
+    const bool isNear =
+        leg.IsLast || isInSight || (isClose && !_outline.empty() && _wayfinder.WayLength(leg.From, goal) < 2 * step);
     const bool isAiming = isNear && !_outline.empty() && !isLeaving;
     const std::optional<Plan> plan = std::exchange(_plan, std::nullopt);
     const bool isPlanned = !_outline.empty() && !isLeaving && plan &&
                            glm::distance(OnFloor(leg.From), OnFloor(plan->Landing)) < PLAN_SLACK &&
                            IsInZoneAt(_wayfinder.Landing(leg.From, leg.From + FromPlan(plan->Heading) * step));
     const Vec3 towards = isPlanned  ? leg.From + FromPlan(plan->Heading)
-                         : isAiming ? Aim(leg.From, goal, step)
+                         : isAiming ? Aim(leg.From, goal, step, leg.IsLast || isInSight ? goal : leg.Towards)
                                     : leg.Towards;
     if (IsZero(ToPlan(towards - leg.From)))
         return false;
@@ -215,7 +221,7 @@ bool ErrandRunner::IsInZoneAt(Vec3 spot) const
     return IsInZone(spot, _step > radius ? radius : radius * FIRM_FOOTING);
 }
 
-Vec3 ErrandRunner::Aim(Vec3 from, Vec3 goal, float step)
+Vec3 ErrandRunner::Aim(Vec3 from, Vec3 goal, float step, Vec3 otherwise)
 {
     const Vec3 toGoal = OnFloor(goal) - OnFloor(from);
     const float distance = glm::length(toGoal);
@@ -226,6 +232,13 @@ Vec3 ErrandRunner::Aim(Vec3 from, Vec3 goal, float step)
     // one would overshoot; two strides at a slant end in it, each of them nearer.
     const bool isFar = distance >= step;
 
+    _snagOutlines.clear();
+    for (const SceneObject* snag : _snags ? _snags() : std::vector<const SceneObject*>())
+    {
+        if (snag != _errand->Zone)
+            _snagOutlines.push_back(_wayfinder.Outline(*snag));
+    }
+
     // Every stride is as long as the last, and this one would overshoot. Somebody whose steps are too long steps so
     // that a wall cuts his step short, or else aside, to where the next step ends in the zone.
     struct Stride
@@ -235,7 +248,7 @@ Vec3 ErrandRunner::Aim(Vec3 from, Vec3 goal, float step)
     };
     std::vector<Stride> aside;
     std::vector<Stride> walked;
-    Vec3 best = goal;
+    Vec3 best = otherwise;
     std::optional<Plan> bestPlan;
     float bestMiss = std::numeric_limits<float>::infinity();
     for (const Vec3& heading : AimingHeadings(toGoal, step))
@@ -243,7 +256,7 @@ Vec3 ErrandRunner::Aim(Vec3 from, Vec3 goal, float step)
         const Vec3 spot = from + heading * step;
         // A stride that a wall stops dead gets him nowhere, however well placed he already is.
         const Vec3 landing = _wayfinder.Landing(from, spot);
-        if (glm::distance(landing, from) < step * MIN_SHARE_WALKED)
+        if (glm::distance(landing, from) < step * MIN_SHARE_WALKED || IsSnagged(from, landing))
             continue;
         if (glm::distance(OnFloor(landing), OnFloor(goal)) < 2 * step && _wayfinder.IsInSight(landing, goal))
             walked.push_back({spot, landing});
@@ -255,8 +268,7 @@ Vec3 ErrandRunner::Aim(Vec3 from, Vec3 goal, float step)
         std::optional<Plan> plan;
         if (!IsInZoneAt(landing))
         {
-            const bool isNextHome =
-                fromGoal > 1e-4f && IsInZoneAt(_wayfinder.Landing(landing, Ahead(landing, goal, step)));
+            const bool isNextHome = fromGoal > 1e-4f && IsHomeFrom(landing, Ahead(landing, goal, step));
             if (isFar && !isNextHome)
                 continue;
             if (!isNextHome && !_wayfinder.IsInSight(landing, goal))
@@ -290,7 +302,7 @@ Vec3 ErrandRunner::Aim(Vec3 from, Vec3 goal, float step)
             const Vec3 heading = FromYaw(360.0f * static_cast<float>(i) / AIM_DIRECTIONS) * FORWARD;
             if (glm::dot(heading, toGoal) < glm::length(toGoal) * MIN_SECOND_STRIDE_COSINE)
                 continue;
-            if (IsInZoneAt(_wayfinder.Landing(first.Landing, first.Landing + heading * step)))
+            if (IsHomeFrom(first.Landing, first.Landing + heading * step))
             {
                 _plan = Plan{first.Landing, ToPlan(heading)};
                 return first.Towards;
@@ -316,13 +328,34 @@ bool ErrandRunner::HasTwoStridesIn(Vec3 from, Vec3 goal, float step) const
     for (const Vec3& heading : AimingHeadings(toGoal, step))
     {
         const Vec3 landing = _wayfinder.Landing(from, from + heading * step);
-        if (glm::distance(landing, from) < step * MIN_SHARE_WALKED)
+        if (glm::distance(landing, from) < step * MIN_SHARE_WALKED || IsSnagged(from, landing))
             continue;
-        if (IsInZoneAt(landing) || (glm::distance(landing, goal) > 1e-4f &&
-                                    IsInZoneAt(_wayfinder.Landing(landing, Ahead(landing, goal, step)))))
+        if (IsInZoneAt(landing) ||
+            (glm::distance(landing, goal) > 1e-4f && IsHomeFrom(landing, Ahead(landing, goal, step))))
             return true;
     }
     return false;
+}
+
+bool ErrandRunner::IsHomeFrom(Vec3 from, Vec3 to) const
+{
+    const Vec3 landing = _wayfinder.Landing(from, to);
+    return IsInZoneAt(landing) && !IsSnagged(from, landing);
+}
+
+bool ErrandRunner::IsSnagged(Vec3 from, Vec3 to) const
+{
+    const Vec3 offset = _body.WorldShape().Center - _player.PlayerPosition();
+    const float radius = _body.WorldShape().Radius;
+    const int steps = std::max(static_cast<int>(std::ceil(glm::distance(from, to) / SNAG_SPACING)), 1);
+    return std::ranges::any_of(_snagOutlines, [&](const std::vector<Shape>& outline) {
+        for (int i = 0; i <= steps; ++i)
+        {
+            if (IsOver(outline, offset + glm::mix(from, to, static_cast<float>(i) / steps), radius))
+                return true;
+        }
+        return false;
+    });
 }
 
 std::vector<Vec3> ErrandRunner::AimingHeadings(Vec3 toGoal, float step)

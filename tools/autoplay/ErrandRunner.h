@@ -3,6 +3,7 @@
 #include "autoplay/Errand.h"
 #include "engine/physics/Shape.h"
 
+#include <functional>
 #include <limits>
 #include <vector>
 
@@ -50,6 +51,11 @@ public:
     /// He stands where the errand took him, and waits for what he came for.
     bool IsThere() const { return _isWaiting; }
 
+    /// Zones that would undo what he is about if he passed over them, as a bin takes what he carries. The strides
+    /// that set him up for a small zone keep clear of them: one that crossed the bin on his way to deliver sent him
+    /// back to fetch again, and again.
+    void Avoid(std::function<std::vector<const SceneObject*>()> zones) { _snags = std::move(zones); }
+
 private:
     /// False once he is there, or has left the zone if `isLeaving`.
     bool WalkTo(Vec3 goal, float seconds, bool isLeaving);
@@ -60,12 +66,18 @@ private:
     /// Whether he would stand in the zone at a spot, firmly enough to stop there.
     bool IsInZoneAt(Vec3 spot) const;
 
-    /// Where to head for in the last stride, so that it ends in the zone, however long it is. A stride that only
-    /// sets him up for the next leaves that one planned.
-    Vec3 Aim(Vec3 from, Vec3 goal, float step);
+    /// Where to head for in the last stride, so that it ends in the zone, however long it is, or `otherwise` where no
+    /// stride will do. A stride that only sets him up for the next leaves that one planned.
+    Vec3 Aim(Vec3 from, Vec3 goal, float step, Vec3 otherwise);
 
     /// Whether, from a spot, one stride, or one and then another straight for the goal, would end in the zone.
     bool HasTwoStridesIn(Vec3 from, Vec3 goal, float step) const;
+
+    /// Whether walking straight from one spot to another would take him over a zone that he keeps clear of.
+    bool IsSnagged(Vec3 from, Vec3 to) const;
+
+    /// Whether a stride from one spot towards another would end in the zone, clear of those on the way.
+    bool IsHomeFrom(Vec3 from, Vec3 to) const;
 
     /// The headings weighed for a stride that would overshoot, from where the goal lies.
     static std::vector<Vec3> AimingHeadings(Vec3 toGoal, float step);
@@ -80,6 +92,10 @@ private:
     Thumb& _thumb;
 
     std::optional<Errand> _errand;
+    std::function<std::vector<const SceneObject*>()> _snags;
+
+    /// Where those of them lie that are not the errand's own, as he saw them when he last aimed.
+    std::vector<std::vector<Shape>> _snagOutlines;
 
     /// Where the errand's zone is, as he saw it this frame; empty if it is nowhere to be seen.
     std::vector<Shape> _outline;

@@ -40,6 +40,7 @@ ScriptedPlayer::ScriptedPlayer(Game& game, const PlayStyle& style)
       _chores(game.GetEngine().GetContainer(), _budget, style),
       _windows(game.GetEngine().GetContainer(), _thumb, _budget, style.WatchesAds)
 {
+    _runner.Avoid([this] { return _chores.Snags(); });
 }
 
 void ScriptedPlayer::Step(float seconds)

@@ -169,7 +169,7 @@ float Wayfinder::WayLength(Vec3 from, Vec3 goal) const
     return length;
 }
 
-Wayfinder::Leg Wayfinder::NextLeg(Vec3 goal, Vec3 drift, float stride)
+Wayfinder::Leg Wayfinder::NextLeg(Vec3 goal, Vec3 drift, float stride, float step)
 {
     // A long stride reaches a goal from afar, but only one that nothing stands in front of: from behind a bench or a
     // wall he still walks round it.
@@ -209,11 +209,16 @@ Wayfinder::Leg Wayfinder::NextLeg(Vec3 goal, Vec3 drift, float stride)
     const float reach = glm::distance(OnFloor(from), OnFloor(ahead));
     const bool isCut = glm::distance(OnFloor(from), OnFloor(corner)) < reach - ELBOW_ROOM;
     // He sets out from where his body is, which may be off the way and held by what the way keeps clear of: a long
-    // stride that would not take him off the spot is no better than one that cuts a corner for little.
-    const Vec3 landing = Landing(landed, ahead);
-    const bool isHeld = reach > MIN_HELD_STRIDE && glm::distance(OnFloor(landing), OnFloor(landed)) < MIN_WALKED;
+    // stride that would not take him off the spot is no better than one that cuts a corner for little. The stride is
+    // as long as the frame walks him, though the way turns within it: one foreseen only as far as the chord across
+    // the turn took him past the corner, and back again from the other side.
+    const float walked = std::max(reach, step);
+    const Vec2 heading = ToPlan(ahead - landed);
+    const Vec3 end = step > reach && !IsZero(heading) ? landed + FromPlan(glm::normalize(heading)) * step : ahead;
+    const Vec3 landing = Landing(landed, end);
+    const bool isHeld = walked > MIN_HELD_STRIDE && glm::distance(OnFloor(landing), OnFloor(landed)) < MIN_WALKED;
     if (isHeld || (isCut && WayLength(landing, goal) > WayLength(landed, goal) - reach * MIN_SHARE_GAINED))
-        return {from, BestStride(landed, goal, reach, {ahead, corner}), false};
+        return {from, BestStride(landed, goal, walked, {ahead, corner}), false};
     return {from, ahead, !_route.IsOnMesh()};
 }
 

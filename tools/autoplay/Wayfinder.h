@@ -50,8 +50,9 @@ public:
     /// Whether he could walk straight from one spot to a goal, or to the free floor before it.
     bool IsInSight(Vec3 from, Vec3 goal) const;
 
-    /// One stride along the way, from where he will be after drifting on.
-    Leg NextLeg(Vec3 goal, Vec3 drift, float stride);
+    /// One stride along the way, from where he will be after drifting on. A frame walks him `step` whichever way he
+    /// heads, which may be further than the stride that he plans by.
+    Leg NextLeg(Vec3 goal, Vec3 drift, float stride, float step);
 
     /// Where a zone is, as he sees it.
     std::vector<Shape> Outline(const SceneObject& zone) const;

@@ -371,7 +371,7 @@ TEST_F(LongStrideTest, TheScriptedPlayerWhoseLongDriftABenchTurnsWalksOnFromWher
     Wayfinder wayfinder = SeeingAs(sight);
     const Vec3 drift{-1.12f, 0, 0.85f};
     const Vec3 stopped = wayfinder.Landing(start, start + drift);
-    const Wayfinder::Leg leg = wayfinder.NextLeg({0.5f, 0, 5.25f}, drift, StrideLength());
+    const Wayfinder::Leg leg = wayfinder.NextLeg({0.5f, 0, 5.25f}, drift, StrideLength(), StrideLength());
 
     // Not from beyond the bench, which only a slide round it over the mesh would reach.
     EXPECT_LT(glm::distance(OnFloor(leg.From), OnFloor(stopped)), 0.15f)
