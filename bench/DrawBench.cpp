@@ -8,6 +8,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+#include <filesystem>
+
 namespace cellblock
 {
 
@@ -70,6 +73,9 @@ void BusiestView(benchmark::State& state, bool withGhosts)
         prison.Step();
         draw();
     }
+    if (const char* folder = std::getenv("CELLBLOCK_DRAW_PICTURES"))
+        renderer.Capture().SavePng(std::filesystem::path(folder) /
+                                   (withGhosts ? "busiest_view.png" : "busiest_view_without_ghosts.png"));
     state.counters["draw_calls"] = most.DrawCalls;
     state.counters["triangles"] = most.Triangles;
     state.counters["first_frame_draw_calls"] = first.DrawCalls;

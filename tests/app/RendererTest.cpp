@@ -6,6 +6,7 @@
 #include "engine/data/Content.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/MeshRenderer.h"
+#include "engine/render/Viewpoint.h"
 #include "engine/scene/ObjectDef.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
@@ -154,6 +155,37 @@ TEST_F(RendererTest, AFigureShowsThroughOnlyWhereSomethingCoversIt)
     roof.SetPosition({-1.5f, 1.5f, -1.5f});
     settle();
     EXPECT_EQ(drawn(SeenThrough::Everything).first, drawn(SeenThrough::Nothing).first);
+}
+
+TEST_F(RendererTest, WhatAFigureCarriesReadsPlainlyThoughSomethingElseCoversHim)
+{
+    _content.Override("models/roof.json", R"({"parts": [{"box": [1, 0.1, 1], "color": "#00FF00"}]})");
+    _content.Override("templates/figure.json", R"({"name": "Figure", "position": [1.5, 0, 1.5],
+                                                   "components": {"MeshRenderer": {"model": "people/cashier"}}})");
+    _content.Override("templates/roof.json", R"({"name": "Roof", "position": [1.5, 1.5, 1],
+                                                 "components": {"MeshRenderer": {"model": "roof", "still": true}}})");
+    MeshRenderer& figure = *Add("figure").GetComponent<MeshRenderer>();
+    Add("roof");
+    // Drawn over the roof on the line from the eye to his chest, where it is sheared as props are.
+    SceneObject& load = Add("ball");
+    const Vec3 eye{0, 5, 0};
+    const Vec3 chest{1.5f, 0.3f, 1.5f};
+    const Vec3 onTop = glm::mix(eye, chest, (eye.y - 1.8f) / (eye.y - chest.y));
+    load.SetPosition(onTop - FORWARD * PROP_SHEAR * onTop.y);
+    MeshRenderer& carried = *load.GetComponent<MeshRenderer>();
+    const auto drawn = [&](SeenThrough bearer, SeenThrough itsLoad) {
+        figure.ShowsThrough = bearer;
+        carried.ShowsThrough = itsLoad;
+        for (int frame = 0; frame < 15; ++frame)
+            _renderer.Draw(_engine);
+        return std::pair(_renderer.Draw(_engine).DrawCalls, ColorAt(onTop));
+    };
+
+    const auto [plainCalls, plain] = drawn(SeenThrough::Nothing, SeenThrough::Nothing);
+    const auto [calls, seen] = drawn(SeenThrough::Everything, SeenThrough::Everything);
+    EXPECT_EQ(seen, plain);
+    EXPECT_EQ(calls, drawn(SeenThrough::Everything, SeenThrough::Nothing).first);
+    EXPECT_GT(calls, plainCalls);
 }
 
 TEST_F(RendererTest, AGhostIsDrawnOfNoMoreThanWhatIsCovered)

@@ -20,9 +20,23 @@ namespace
 constexpr int SHADOW_UNIT = 1;
 constexpr int INSTANCE_UNIT = 2;
 
-/// A bit of the stencil for each kind of figure that shows through: those that show only through things, and the
-/// foremost.
-constexpr GLuint STENCIL_BITS[] = {2, 1};
+/// What those who show through write in the stencil where they are seen, a bit for each kind, in the order in which
+/// they are drawn: those who show only through things, then the foremost.
+constexpr std::array<std::uint8_t, 2> SHOWING_THROUGH{2, 1};
+
+std::uint8_t MarkOf(SeenThrough kind)
+{
+    switch (kind)
+    {
+    case SeenThrough::Nothing:
+        break;
+    case SeenThrough::Things:
+        return SHOWING_THROUGH[0];
+    case SeenThrough::Everything:
+        return SHOWING_THROUGH[1];
+    }
+    return 0;
+}
 
 /// No pose takes a figure farther from its feet, before it is scaled.
 constexpr Vec3 FIGURE_REACH{0.3f, 0.55f, 0.35f};
@@ -60,8 +74,6 @@ ScenePass::ScenePass()
 void ScenePass::Prepare(const GraphicsWorld& world, const Viewpoint& view, DrawStats& stats)
 {
     _instances.Clear();
-    for (InstanceBatches& ghosts : _ghosts)
-        ghosts.Clear();
     _figures.clear();
     _covers.clear();
     _pieces.clear();
@@ -88,27 +100,30 @@ void ScenePass::Draw(const Viewpoint& view, DrawStats& stats)
     _instances.Upload();
     SetUniforms(view);
 
+    // Whatever is opaque sets the stencil to its mark where it is drawn, so that in the end the stencil says at each
+    // pixel which kind of figure is seen there, if any. Those who show through come after the rest, the foremost last.
+    glEnable(GL_STENCIL_TEST);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    glStencilFunc(GL_ALWAYS, 0, 0xFF);
     _movingProgram.Use();
-    _instances.Draw(MeshPass::Opaque, _movingProgram, stats);
+    _instances.Draw(MeshPass::Opaque, 0, _movingProgram, stats);
     _stillProgram.Use();
     _scenery.Draw(MeshPass::Opaque, view, stats);
-    DrawShowingThrough(stats);
+    _movingProgram.Use();
+    for (const std::uint8_t mark : SHOWING_THROUGH)
+        _instances.Draw(MeshPass::Opaque, mark, _movingProgram, stats);
+    glDisable(GL_STENCIL_TEST);
 
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
     glDepthMask(GL_FALSE);
     _scenery.Draw(MeshPass::Translucent, view, stats);
     _movingProgram.Use();
-    _instances.Bind();
-    _instances.Draw(MeshPass::Translucent, _movingProgram, stats);
-    for (const bool isForemost : {false, true})
-    {
-        Ghosts(isForemost).Bind();
-        Ghosts(isForemost).Draw(MeshPass::Translucent, _movingProgram, stats);
-    }
+    for (const std::uint8_t mark : {std::uint8_t{0}, SHOWING_THROUGH[0], SHOWING_THROUGH[1]})
+        _instances.Draw(MeshPass::Translucent, mark, _movingProgram, stats);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
-    if (_isAnyCovered)
+    if (_instances.HasGhosts())
         DrawGhosts(stats);
     glBindVertexArray(0);
 }
@@ -150,8 +165,6 @@ std::array<IndexRange, 2> ScenePass::CoveredParts(const Ghost& figure, const Vie
 
 void ScenePass::FindCoveredGhosts(const Viewpoint& view)
 {
-    for (InstanceBatches& covered : _covered)
-        covered.Clear();
     Bounds all;
     for (const Ghost& figure : _figures)
         all.Add(figure.Shape.Extent);
@@ -159,7 +172,6 @@ void ScenePass::FindCoveredGhosts(const Viewpoint& view)
     if (!_figures.empty())
         _scenery.GatherCovering(all, view, _stillCovers);
 
-    _isAnyCovered = false;
     for (Ghost& figure : _figures)
     {
         const std::array<IndexRange, 2> parts = CoveredParts(figure, view);
@@ -167,51 +179,27 @@ void ScenePass::FindCoveredGhosts(const Viewpoint& view)
         for (const auto& [mesh, part] : {std::pair(figure.Mesh, parts[0]), std::pair(figure.Extra, parts[1])})
         {
             if (mesh && !part.IsEmpty())
-            {
-                _isAnyCovered = true;
-                Covered(figure.IsForemost()).Add(*mesh, figure.Look, part);
-            }
+                _instances.AddGhost(*mesh, figure.Look, MarkOf(figure.Shape.ShowsThrough), part);
         }
     }
-}
-
-void ScenePass::DrawShowingThrough(DrawStats& stats)
-{
-    // After everything else that is opaque, so that each marks in the stencil where it is seen in the end. The
-    // foremost come last: where they are seen, the others have not shown.
-    glEnable(GL_STENCIL_TEST);
-    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
-    glStencilFunc(GL_ALWAYS, 0xFF, 0xFF);
-    glActiveTexture(GL_TEXTURE0 + INSTANCE_UNIT);
-    _movingProgram.Use();
-    for (const bool isForemost : {false, true})
-    {
-        Ghosts(isForemost).Upload();
-        glStencilMask(STENCIL_BITS[isForemost ? 1 : 0]);
-        Ghosts(isForemost).Draw(MeshPass::Opaque, _movingProgram, stats);
-    }
-    glStencilMask(0xFF);
-    glDisable(GL_STENCIL_TEST);
 }
 
 void ScenePass::DrawGhosts(DrawStats& stats)
 {
     // The stencil says where each kind is seen, so that none shows through itself, and then where one has shown, so
-    // that only one layer of each does. The foremost show through the others too.
+    // that only one layer of each does. The foremost come last, and show through the others too.
     glEnable(GL_STENCIL_TEST);
     glStencilOp(GL_KEEP, GL_KEEP, GL_INVERT);
     glDepthMask(GL_FALSE);
     glDepthFunc(GL_GREATER);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
-    glActiveTexture(GL_TEXTURE0 + INSTANCE_UNIT);
     _ghostProgram.Use();
-    for (const bool isForemost : {false, true})
+    for (const std::uint8_t mark : SHOWING_THROUGH)
     {
-        Covered(isForemost).Upload();
-        glStencilMask(STENCIL_BITS[isForemost ? 1 : 0]);
-        glStencilFunc(GL_EQUAL, 0, isForemost ? STENCIL_BITS[1] : STENCIL_BITS[0] | STENCIL_BITS[1]);
-        Covered(isForemost).Draw(MeshPass::Opaque, _ghostProgram, stats);
+        glStencilMask(mark);
+        glStencilFunc(GL_EQUAL, 0, mark | SHOWING_THROUGH[1]);
+        _instances.DrawGhosts(mark, _ghostProgram, stats);
     }
 
     glDisable(GL_BLEND);
@@ -257,14 +245,12 @@ void ScenePass::AddFigure(const MeshRenderer& renderer, const CachedMesh& mesh, 
             instance.Varied[i] = Pick(model.Varied[i].Choices, choice);
     }
 
-    // One that shows through is drawn apart, as it marks where it is seen.
-    InstanceBatches& batches = renderer.ShowsThrough == SeenThrough::Nothing
-                                   ? _instances
-                                   : Ghosts(renderer.ShowsThrough == SeenThrough::Everything);
-    batches.Add(mesh, instance);
+    // One that shows through marks where he is seen.
+    const std::uint8_t mark = MarkOf(renderer.ShowsThrough);
+    _instances.Add(mesh, instance, mark);
     const CachedMesh* extra = model.Extras.empty() ? nullptr : &_meshes.Get(*Pick(model.Extras, individual));
     if (extra)
-        batches.Add(*extra, instance);
+        _instances.Add(*extra, instance, mark);
 
     // What he shows of himself as he stands, piece by piece; the floor under his feet covers nothing of him.
     Cover shape{renderer.Serial(), renderer.ShowsThrough, {}, _pieces.size()};
@@ -293,13 +279,15 @@ void ScenePass::AddFigure(const MeshRenderer& renderer, const CachedMesh& mesh, 
         _instances.Add(_meshes.Get(*model.Shadow), {{&placement, 1}, renderer.Tint});
 }
 
-// What a figure carries is drawn with the rest, but covers none of those who show through: a bearer whom only his
-// load covers has no ghost to fade it where it stands in front of him.
+// What a figure carries marks where it is seen as its bearer does, so that his ghost never fades it where it stands in
+// front of him, whatever else covers him. It costs no call of its own: the other copies of its mesh in view mark alike,
+// and no ghost shows over them either. It covers none of those who show through, so that a bearer whom only his load
+// covers has no ghost.
 void ScenePass::AddCarried(const MeshRenderer& renderer, const CachedMesh& mesh, const Viewpoint& view)
 {
     const Mat4& placement = renderer.Object().WorldMatrix();
     if (view.Sees(mesh.Triangles.Extent.Transformed(placement)))
-        _instances.Add(mesh, {{&placement, 1}, renderer.Tint, PROP_SHEAR});
+        _instances.AddMarkingAll(mesh, {{&placement, 1}, renderer.Tint, PROP_SHEAR}, MarkOf(renderer.ShowsThrough));
 }
 
 void ScenePass::AddParticles(const GraphicsWorld& world, const Viewpoint& view)

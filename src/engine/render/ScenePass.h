@@ -32,14 +32,10 @@ private:
     void AddIfSeen(const CachedMesh& mesh, const Mat4& placement, Color tint, float shear, const Viewpoint& view);
     void SetUniforms(const Viewpoint& view) const;
 
-    /// Keeps those of the figures that show through what covers them that something may cover in this frame.
+    /// Adds the ghosts of those of the figures that show through what covers them that something may cover in this
+    /// frame.
     void FindCoveredGhosts(const Viewpoint& view);
-    void DrawShowingThrough(DrawStats& stats);
     void DrawGhosts(DrawStats& stats);
-
-    /// Those of `_ghosts` that show through everything, or the others.
-    InstanceBatches& Ghosts(bool isForemost) { return _ghosts[isForemost ? 1 : 0]; }
-    InstanceBatches& Covered(bool isForemost) { return _covered[isForemost ? 1 : 0]; }
 
     /// What is drawn as it moves and may cover a figure: the props, and the figures themselves, whose opaque pieces
     /// are in `_pieces` from `FirstPiece` on.
@@ -88,10 +84,7 @@ private:
     ShadowMap _shadows;
     InstanceBatches _instances;
 
-    /// Figures that show through whatever covers them, drawn apart from the other instances; those that something may
-    /// cover show through it.
-    std::array<InstanceBatches, 2> _ghosts;
-    std::array<InstanceBatches, 2> _covered;
+    /// Figures that show through whatever covers them.
     std::vector<Ghost> _figures;
     std::vector<Cover> _covers;
     std::vector<Bounds> _pieces;
@@ -104,7 +97,6 @@ private:
 
     /// The pieces of the still models that may cover any of the figures that show through.
     std::vector<Bounds> _stillCovers;
-    bool _isAnyCovered = false;
     std::vector<ParticleSystem::Particle> _particles;
 };
 

@@ -14,9 +14,6 @@ public:
     virtual Vec3 PlayerPosition() const = 0;
     virtual bool ItemIsFull() const = 0;
     virtual bool CriminalIsFull() const = 0;
-
-    /// He stands in a station's zone, where what is written on it matters.
-    virtual bool IsInAZone() const = 0;
 };
 
 } // namespace cellblock

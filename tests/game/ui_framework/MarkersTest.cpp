@@ -1,6 +1,5 @@
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/ParticleSystem.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/ui_framework/CustomTutorialTarget.h"
@@ -36,10 +35,8 @@ protected:
     Vec3 PlayerPosition() const override { return {1, 0, 0}; }
     bool ItemIsFull() const override { return _itemsFull; }
     bool CriminalIsFull() const override { return _criminalsFull; }
-    bool IsInAZone() const override { return _isInAZone; }
 
     bool _itemsFull = false;
-    bool _isInAZone = false;
     bool _criminalsFull = false;
     SceneObject* _target = nullptr;
 };
@@ -59,21 +56,6 @@ TEST_F(MarkersTest, CapacityMarkerShowsExactlyWhileACapacityIsFull)
     marker.Tick(FRAME);
     EXPECT_TRUE(marker.Object().IsActiveSelf());
     EXPECT_EQ(marker.Object().Position(), Vec3(1, 0.6f, 0));
-}
-
-TEST_F(MarkersTest, CapacityMarkerIsFaintWhileThePlayerStandsInAZone)
-{
-    auto& marker = *Spawn(R"({"components": {"MaxText": {}}, "children": [{"name": "Pill",
-        "components": {"RectTransform": {}, "Image": {"color": "#FF8585"}}}]})")
-                        .GetComponent<MaxText>();
-    const Graphic& pill = *marker.Object().Find("Pill")->GetComponent<Image>();
-    _itemsFull = true;
-    for (const bool isInAZone : {true, false})
-    {
-        _isInAZone = isInAZone;
-        marker.Tick(FRAME);
-        EXPECT_FLOAT_EQ(pill.GetColor().A, isInAZone ? MaxText::FAINT : 1);
-    }
 }
 
 TEST_F(MarkersTest, TargetArrowTakesTheMarkersOffsetAndRemembersItsTarget)

@@ -59,7 +59,6 @@ public:
     bool CriminalIsFull() const override;
     bool ItemIsFull() const override;
     Vec3 PlayerPosition() const override;
-    bool IsInAZone() const override { return _isPlayerEnter; }
 
     /// Whether he stands in a zone in which he can pay.
     bool IsPlayerEnter() const { return _isPlayerEnter; }
