@@ -2,6 +2,7 @@
 
 #include "engine/navigation/WalkableGrid.h"
 
+#include <DetourAlloc.h>
 #include <DetourNavMesh.h>
 #include <DetourNavMeshBuilder.h>
 #include <DetourNavMeshQuery.h>
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <cfloat>
+#include <limits>
 #include <stdexcept>
 
 namespace cellblock
@@ -76,7 +78,7 @@ Owned<rcPolyMesh> BuildPolygons(const WalkableGrid& grid)
     return mesh;
 }
 
-void Load(const rcPolyMesh& source, dtNavMesh& mesh)
+std::vector<unsigned char> Serialize(const rcPolyMesh& source)
 {
     dtNavMeshCreateParams params{};
     params.verts = source.verts;
@@ -95,17 +97,36 @@ void Load(const rcPolyMesh& source, dtNavMesh& mesh)
 
     unsigned char* data = nullptr;
     int size = 0;
-    Expect(dtCreateNavMeshData(&params, &data, &size) && dtStatusSucceed(mesh.init(data, size, DT_TILE_FREE_DATA)));
+    Expect(dtCreateNavMeshData(&params, &data, &size));
+    std::vector<unsigned char> bytes(data, data + size);
+    dtFree(data);
+    return bytes;
 }
 
 } // namespace
 
-NavMesh::NavMesh(const WalkableGrid& grid)
+NavMesh::NavMesh(const WalkableGrid& grid) : NavMesh(Bake(grid)) {}
+
+NavMesh::NavMesh(std::span<const unsigned char> baked)
     : _polygons(std::make_unique<dtNavMesh>()), _query(std::make_unique<dtNavMeshQuery>()),
       _filter(std::make_unique<dtQueryFilter>())
 {
-    Load(*BuildPolygons(grid), *_polygons);
+    // Detour keeps the bytes, and frees them with the mesh.
+    Expect(!baked.empty() && baked.size() <= std::numeric_limits<int>::max());
+    auto* data = static_cast<unsigned char*>(dtAlloc(static_cast<int>(baked.size()), DT_ALLOC_PERM));
+    Expect(data != nullptr);
+    std::ranges::copy(baked, data);
+    if (!dtStatusSucceed(_polygons->init(data, static_cast<int>(baked.size()), DT_TILE_FREE_DATA)))
+    {
+        dtFree(data);
+        Expect(false);
+    }
     Expect(dtStatusSucceed(_query->init(_polygons.get(), MAX_SEARCH_NODES)));
+}
+
+std::vector<unsigned char> NavMesh::Bake(const WalkableGrid& grid)
+{
+    return Serialize(*BuildPolygons(grid));
 }
 
 NavMesh::~NavMesh() = default;
