@@ -25,22 +25,28 @@ void NavMeshSurface::Describe(Fields& fields)
 
 void NavMeshSurface::Construct()
 {
-    GetLog().Guard([&] {
-        const WalkableGrid grid = Grid();
-        const Content& content = GetEngine().GetContent();
-        // A mesh baked from the same grid is the mesh that building it would give.
-        const std::string baked = BakedFileOf(grid);
-        std::unique_ptr<NavMesh> mesh;
-        if (content.Exists(baked))
+    GetLog().Guard([&] { GetEngine().GetNavigation().SetMesh(MeshOf(Grid())); });
+}
+
+std::unique_ptr<NavMesh> NavMeshSurface::MeshOf(const WalkableGrid& grid)
+{
+    // A mesh baked from the same grid is the mesh that building it would give.
+    const Content& content = GetEngine().GetContent();
+    const std::string baked = BakedFileOf(grid);
+    if (content.Exists(baked))
+    {
+        try
         {
             const std::string bytes = content.ReadFile(baked);
-            mesh = std::make_unique<NavMesh>(
+            return std::make_unique<NavMesh>(
                 std::span(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()));
         }
-        else
-            mesh = std::make_unique<NavMesh>(grid);
-        GetEngine().GetNavigation().SetMesh(std::move(mesh));
-    });
+        catch (const std::exception& error)
+        {
+            GetLog().Warning(fmt::format("{}: {}, so it is built anew", content.PathOf(baked), error.what()));
+        }
+    }
+    return std::make_unique<NavMesh>(grid);
 }
 
 void NavMeshSurface::OnDestroy()

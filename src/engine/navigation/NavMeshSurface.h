@@ -2,12 +2,14 @@
 
 #include "engine/scene/Component.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
 
 namespace cellblock
 {
 
+class NavMesh;
 class WalkableGrid;
 
 /// Gives the agents their mesh. It is built once, from every solid collider at or below this object as it is authored,
@@ -28,6 +30,9 @@ public:
     WalkableGrid Grid() const;
 
 private:
+    /// The one baked from the grid, if the content holds it whole, or else one built from it.
+    std::unique_ptr<NavMesh> MeshOf(const WalkableGrid& grid);
+
     /// How far a walker's centre keeps from solids.
     float _clearance = 0.12f;
 };

@@ -214,7 +214,8 @@ TEST_F(NavigationTest, FollowersComeToRestAlsoWhereThereIsNoRoomAroundTheirGoal)
 TEST_F(NavigationTest, AMeshLoadedFromTheBytesBakedOfItFindsTheSamePaths)
 {
     const NavMesh& built = *_engine.GetNavigation().Mesh();
-    const NavMesh loaded(NavMesh::Bake(_rooms.GetComponent<NavMeshSurface>()->Grid()));
+    const std::vector<unsigned char> baked = NavMesh::Bake(_rooms.GetComponent<NavMeshSurface>()->Grid());
+    const NavMesh loaded(baked);
     for (int trial = 0; trial < 20; ++trial)
     {
         const Vec3 from = FreeSpot(trial % 2 == 0 ? 1 : -1);
@@ -222,6 +223,7 @@ TEST_F(NavigationTest, AMeshLoadedFromTheBytesBakedOfItFindsTheSamePaths)
         EXPECT_EQ(loaded.FindPath(from, to), built.FindPath(from, to)) << "trial " << trial;
     }
     EXPECT_THROW(NavMesh(std::vector<unsigned char>(64, 7)), std::runtime_error);
+    EXPECT_THROW(NavMesh(std::span(baked).first(baked.size() - 4)), std::runtime_error);
 }
 
 TEST_F(NavigationTest, ASurfaceLoadsTheMeshBakedFromItsOwnGridAndBuildsAnyOther)
@@ -230,11 +232,15 @@ TEST_F(NavigationTest, ASurfaceLoadsTheMeshBakedFromItsOwnGridAndBuildsAnyOther)
     const SceneObject& small = Spawn(R"({"components": {"NavMeshSurface": {}}, "children": [
         {"position": [0, -0.5, 0], "components": {"BoxCollider": {"size": [2, 1, 2]}}}]})");
     const std::vector<unsigned char> mesh = NavMesh::Bake(small.GetComponent<NavMeshSurface>()->Grid());
-    _content.Override(NavMeshSurface::BakedFileOf(_rooms.GetComponent<NavMeshSurface>()->Grid()),
-                      std::string(mesh.begin(), mesh.end()));
-
+    const std::string file = NavMeshSurface::BakedFileOf(_rooms.GetComponent<NavMeshSurface>()->Grid());
+    _content.Override(file, std::string(mesh.begin(), mesh.end()));
     Spawn(ROOMS);
     EXPECT_THAT(_engine.GetNavigation().Mesh()->Nearest({5, 0, 5}).Point, IsNear(Vec3(1, 0, 1), 0.05f));
+
+    // One that is cut short is left for the mesh built anew.
+    _content.Override(file, std::string(mesh.begin(), mesh.end() - 1));
+    Spawn(ROOMS);
+    EXPECT_THAT(_engine.GetNavigation().Mesh()->Nearest({5, 0, 5}).Point, IsNear(Vec3(5, 0, 5), 0.001f));
 
     std::string moved(ROOMS);
     moved.replace(moved.find("[3, 0, 2]"), 9, "[3, 0, 1]");
