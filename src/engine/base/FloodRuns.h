@@ -38,8 +38,11 @@ void FloodRuns(std::vector<Cell>& cells, glm::ivec2 size, glm::ivec2 start, Cell
             const Cell* beside = &cells[static_cast<std::size_t>(y) * size.x];
             for (int x = first; x <= last; ++x)
             {
-                if (beside[x] == open && (x == first || beside[x - 1] != open))
-                    seeds.emplace_back(x, y);
+                if (beside[x] != open)
+                    continue;
+                seeds.emplace_back(x, y);
+                while (x < last && beside[x + 1] == open)
+                    ++x;
             }
         }
     }

@@ -7,7 +7,9 @@
 #include "engine/scene/SceneObject.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <tuple>
 
 namespace cellblock
 {
@@ -61,12 +63,18 @@ Shape AroundTilted(const Bounds& local, const Mat4& world)
     return {placed.Center(), placed.Size() / 2.0f};
 }
 
+/// The bits of a number, so that forms that differ in any way are told apart.
+std::uint32_t Bits(float number)
+{
+    return std::bit_cast<std::uint32_t>(number);
+}
+
 Shape OutlineOf(const ModelPart& part, const Mat4& object, PartBounds* known)
 {
     Bounds local;
     if (!known)
         local = LocalBounds(part.Form);
-    else if (const auto [found, isNew] = known->try_emplace(&part); isNew)
+    else if (const auto [found, isNew] = known->try_emplace(part.Form); isNew)
         local = found->second = LocalBounds(part.Form);
     else
         local = found->second;
@@ -100,6 +108,18 @@ Shape OutlineOf(const ModelPart& part, const Mat4& object, PartBounds* known)
 }
 
 } // namespace
+
+bool FormOrder::operator()(const Primitive& first, const Primitive& second) const
+{
+    const auto values = [](const Primitive& form) {
+        return std::tuple(form.Kind, Bits(form.Size.x), Bits(form.Size.y), Bits(form.Size.z), Bits(form.Round),
+                          form.Sides, form.Corners.size());
+    };
+    if (values(first) != values(second))
+        return values(first) < values(second);
+    const auto bits = [](Vec2 corner) { return std::pair(Bits(corner.x), Bits(corner.y)); };
+    return std::ranges::lexicographical_compare(first.Corners, second.Corners, {}, bits, bits);
+}
 
 std::vector<Shape> DrawnShapes(const MeshRenderer& renderer, PartBounds* known)
 {

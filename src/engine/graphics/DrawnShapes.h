@@ -1,9 +1,10 @@
 #pragma once
 
+#include "engine/graphics/Primitive.h"
 #include "engine/graphics/TriangleMesh.h"
 #include "engine/physics/Shape.h"
 
-#include <unordered_map>
+#include <map>
 #include <vector>
 
 namespace cellblock
@@ -13,8 +14,15 @@ class MeshRenderer;
 class SceneObject;
 struct ModelPart;
 
-/// The bounds of models' parts in their own space, kept for parts that are met again: their shape takes tessellating.
-using PartBounds = std::unordered_map<const ModelPart*, Bounds>;
+/// Orders forms by every value that shapes them, so that equal ones are one key.
+struct FormOrder
+{
+    bool operator()(const Primitive& first, const Primitive& second) const;
+};
+
+/// The bounds of models' parts in their own space, kept for forms that are met again: their shape takes tessellating,
+/// and many parts share a form.
+using PartBounds = std::map<Primitive, Bounds, FormOrder>;
 
 /// What a person sees of things, in the terms the physics knows: each primitive of a model as an upright shape of the
 /// world. An upright part keeps its outline on the floor plan (a rounded box stays a rounded box, a round part a

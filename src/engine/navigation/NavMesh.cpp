@@ -2,6 +2,7 @@
 
 #include "engine/navigation/WalkableGrid.h"
 
+#include <DetourAlloc.h>
 #include <DetourNavMesh.h>
 #include <DetourNavMeshBuilder.h>
 #include <DetourNavMeshQuery.h>
@@ -11,6 +12,8 @@
 #include <algorithm>
 #include <array>
 #include <cfloat>
+#include <cstring>
+#include <limits>
 #include <stdexcept>
 
 namespace cellblock
@@ -32,10 +35,10 @@ constexpr int MAX_SEARCH_NODES = 4096;
 template <class T>
 using Owned = std::unique_ptr<T, void (*)(T*)>;
 
-void Expect(bool succeeded)
+void Expect(bool succeeded, const char* failure = "The navigation mesh cannot be built")
 {
     if (!succeeded)
-        throw std::runtime_error("The navigation mesh cannot be built");
+        throw std::runtime_error(failure);
 }
 
 /// One span for each walkable cell, with its top at y = 0.
@@ -76,7 +79,7 @@ Owned<rcPolyMesh> BuildPolygons(const WalkableGrid& grid)
     return mesh;
 }
 
-void Load(const rcPolyMesh& source, dtNavMesh& mesh)
+std::vector<unsigned char> Serialize(const rcPolyMesh& source)
 {
     dtNavMeshCreateParams params{};
     params.verts = source.verts;
@@ -95,17 +98,67 @@ void Load(const rcPolyMesh& source, dtNavMesh& mesh)
 
     unsigned char* data = nullptr;
     int size = 0;
-    Expect(dtCreateNavMeshData(&params, &data, &size) && dtStatusSucceed(mesh.init(data, size, DT_TILE_FREE_DATA)));
+    Expect(dtCreateNavMeshData(&params, &data, &size));
+    std::vector<unsigned char> bytes(data, data + size);
+    dtFree(data);
+    return bytes;
+}
+
+/// Whether the bytes are a mesh of this version of the library and hold all that its header counts, as Detour lays it
+/// out.
+bool IsWhole(std::span<const unsigned char> bytes)
+{
+    dtMeshHeader header;
+    if (bytes.size() < sizeof header || bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max()))
+        return false;
+    std::memcpy(&header, bytes.data(), sizeof header);
+    if (header.magic != DT_NAVMESH_MAGIC || header.version != DT_NAVMESH_VERSION)
+        return false;
+    const std::pair<std::size_t, int> parts[] = {{sizeof(dtMeshHeader), 1},
+                                                 {sizeof(float) * 3, header.vertCount},
+                                                 {sizeof(dtPoly), header.polyCount},
+                                                 {sizeof(dtLink), header.maxLinkCount},
+                                                 {sizeof(dtPolyDetail), header.detailMeshCount},
+                                                 {sizeof(float) * 3, header.detailVertCount},
+                                                 {sizeof(unsigned char) * 4, header.detailTriCount},
+                                                 {sizeof(dtBVNode), header.bvNodeCount},
+                                                 {sizeof(dtOffMeshConnection), header.offMeshConCount}};
+    std::size_t size = 0;
+    for (const auto& [each, count] : parts)
+    {
+        if (count < 0)
+            return false;
+        size += (each * static_cast<std::size_t>(count) + 3) & ~std::size_t(3);
+    }
+    return size == bytes.size();
 }
 
 } // namespace
 
-NavMesh::NavMesh(const WalkableGrid& grid)
+NavMesh::NavMesh(const WalkableGrid& grid) : NavMesh(Bake(grid)) {}
+
+NavMesh::NavMesh(std::span<const unsigned char> baked)
     : _polygons(std::make_unique<dtNavMesh>()), _query(std::make_unique<dtNavMeshQuery>()),
       _filter(std::make_unique<dtQueryFilter>())
 {
-    Load(*BuildPolygons(grid), *_polygons);
+    // Detour trusts the counts in the header, so they must account for every byte. It keeps the bytes, and frees them
+    // with the mesh.
+    constexpr const char* DAMAGED = "the baked navigation mesh is damaged";
+    Expect(IsWhole(baked), DAMAGED);
+    auto* data = static_cast<unsigned char*>(dtAlloc(static_cast<int>(baked.size()), DT_ALLOC_PERM));
+    Expect(data != nullptr);
+    std::ranges::copy(baked, data);
+    if (!dtStatusSucceed(_polygons->init(data, static_cast<int>(baked.size()), DT_TILE_FREE_DATA)))
+    {
+        dtFree(data);
+        Expect(false, DAMAGED);
+    }
     Expect(dtStatusSucceed(_query->init(_polygons.get(), MAX_SEARCH_NODES)));
+}
+
+std::vector<unsigned char> NavMesh::Bake(const WalkableGrid& grid)
+{
+    return Serialize(*BuildPolygons(grid));
 }
 
 NavMesh::~NavMesh() = default;

@@ -39,7 +39,13 @@ public:
 
     /// Throws if the grid has no floor to walk on.
     explicit NavMesh(const WalkableGrid& grid);
+
+    /// A mesh baked before, from the bytes that `Bake` gave. Throws if they are no mesh.
+    explicit NavMesh(std::span<const unsigned char> baked);
     ~NavMesh();
+
+    /// The bytes of the mesh built from the grid, to be loaded again without building it.
+    static std::vector<unsigned char> Bake(const WalkableGrid& grid);
 
     Place Nearest(Vec3 point) const;
 

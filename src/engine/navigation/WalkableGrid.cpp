@@ -1,8 +1,10 @@
 #include "engine/navigation/WalkableGrid.h"
 
 #include "engine/base/FloodRuns.h"
+#include "engine/data/ContentHash.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <stdexcept>
 
@@ -34,6 +36,19 @@ WalkableGrid::WalkableGrid(std::span<const Shape> solids, float clearance, const
             Paint(solid, std::max(clearance, CELL_SIZE / 2), BLOCKED);
     }
     KeepOnePart(origin);
+}
+
+std::string WalkableGrid::Fingerprint() const
+{
+    cellblock::Fingerprint print;
+    for (const float number : {_bounds.Min.x, _bounds.Min.y, _bounds.Size.x, _bounds.Size.y})
+        print.Add(std::bit_cast<std::uint32_t>(number));
+    print.Add(static_cast<std::uint64_t>(_size.x));
+    print.Add(static_cast<std::uint64_t>(_size.y));
+    std::string walkable(_parts.size(), '\0');
+    std::ranges::transform(_parts, walkable.begin(), [this](int part) { return part == _keptPart ? '\1' : '\0'; });
+    print.Add(walkable);
+    return print.Hex();
 }
 
 void WalkableGrid::Measure(std::span<const Shape> solids, const std::optional<Rect>& within)

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace cellblock
@@ -28,6 +29,10 @@ public:
     const Rect& Bounds() const { return _bounds; }
     glm::ivec2 Size() const { return _size; }
     bool IsWalkable(glm::ivec2 cell) const { return _parts[IndexOf(cell)] == _keptPart; }
+
+    /// 32 hexadecimal digits that tell where the grid lies and which of its squares can be walked: all that a mesh is
+    /// built from.
+    std::string Fingerprint() const;
 
 private:
     static constexpr int BLOCKED = -1;

@@ -19,7 +19,10 @@ constexpr int LAYER_COUNT = 32;
 ObjectDef::ObjectDef(const DataNode& data, Content& content)
 {
     if (const auto base = data.Find("template"))
+    {
         *this = content.Load<ObjectDef>(*base);
+        Template = base->AsText();
+    }
     Apply(data, content);
 }
 

@@ -30,6 +30,9 @@ struct ObjectDef
     static constexpr std::string_view FOLDER = "templates";
 
     std::string Name;
+
+    /// The template that it starts from, if any.
+    std::string Template;
     int Layer = 0;
     bool Active = true;
     Vec3 Position;

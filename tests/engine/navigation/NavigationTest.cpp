@@ -1,6 +1,8 @@
 #include "engine/navigation/Navigation.h"
 
 #include "engine/navigation/NavMesh.h"
+#include "engine/navigation/NavMeshSurface.h"
+#include "engine/navigation/WalkableGrid.h"
 #include "engine/physics/Collider.h"
 #include "support/EngineTest.h"
 
@@ -207,6 +209,43 @@ TEST_F(NavigationTest, FollowersComeToRestAlsoWhereThereIsNoRoomAroundTheirGoal)
         for (NavMeshAgent* follower : followers)
             follower->SetEnabled(false);
     }
+}
+
+TEST_F(NavigationTest, AMeshLoadedFromTheBytesBakedOfItFindsTheSamePaths)
+{
+    const NavMesh& built = *_engine.GetNavigation().Mesh();
+    const std::vector<unsigned char> baked = NavMesh::Bake(_rooms.GetComponent<NavMeshSurface>()->Grid());
+    const NavMesh loaded(baked);
+    for (int trial = 0; trial < 20; ++trial)
+    {
+        const Vec3 from = FreeSpot(trial % 2 == 0 ? 1 : -1);
+        const Vec3 to = FreeSpot(trial % 3 == 0 ? 1 : -1);
+        EXPECT_EQ(loaded.FindPath(from, to), built.FindPath(from, to)) << "trial " << trial;
+    }
+    EXPECT_THROW(NavMesh(std::vector<unsigned char>(64, 7)), std::runtime_error);
+    EXPECT_THROW(NavMesh(std::span(baked).first(baked.size() - 4)), std::runtime_error);
+}
+
+TEST_F(NavigationTest, ASurfaceLoadsTheMeshBakedFromItsOwnGridAndBuildsAnyOther)
+{
+    // A small floor's mesh, filed under the rooms' grid, shows which one the surface took.
+    const SceneObject& small = Spawn(R"({"components": {"NavMeshSurface": {}}, "children": [
+        {"position": [0, -0.5, 0], "components": {"BoxCollider": {"size": [2, 1, 2]}}}]})");
+    const std::vector<unsigned char> mesh = NavMesh::Bake(small.GetComponent<NavMeshSurface>()->Grid());
+    const std::string file = NavMeshSurface::BakedFileOf(_rooms.GetComponent<NavMeshSurface>()->Grid());
+    _content.Override(file, std::string(mesh.begin(), mesh.end()));
+    Spawn(ROOMS);
+    EXPECT_THAT(_engine.GetNavigation().Mesh()->Nearest({5, 0, 5}).Point, IsNear(Vec3(1, 0, 1), 0.05f));
+
+    // One that is cut short is left for the mesh built anew.
+    _content.Override(file, std::string(mesh.begin(), mesh.end() - 1));
+    Spawn(ROOMS);
+    EXPECT_THAT(_engine.GetNavigation().Mesh()->Nearest({5, 0, 5}).Point, IsNear(Vec3(5, 0, 5), 0.001f));
+
+    std::string moved(ROOMS);
+    moved.replace(moved.find("[3, 0, 2]"), 9, "[3, 0, 1]");
+    Spawn(moved);
+    EXPECT_THAT(_engine.GetNavigation().Mesh()->Nearest({5, 0, 5}).Point, IsNear(Vec3(5, 0, 5), 0.001f));
 }
 
 TEST_F(NavigationTest, ALevelWithoutAFloorIsReported)

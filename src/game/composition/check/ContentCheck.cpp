@@ -27,20 +27,14 @@ std::string FileOf(const std::string& name)
     return fmt::format("{}/{}.json", ObjectDef::FOLDER, name);
 }
 
-void CollectBases(const DataNode& object, std::set<std::string>& bases)
+/// The templates that an object and its descendants start from: those of its own file, and those that its templates
+/// start from.
+void CollectBases(const ObjectDef& object, std::set<std::string>& bases)
 {
-    if (const auto base = object.Find("template"))
-        bases.insert(base->AsText());
-    if (const auto children = object.Find("children"))
-    {
-        for (const DataNode& child : children->Items())
-            CollectBases(child, bases);
-    }
-    if (const auto overrides = object.Find("overrides"))
-    {
-        for (const auto& [path, changes] : overrides->Members())
-            CollectBases(changes, bases);
-    }
+    if (!object.Template.empty())
+        bases.insert(object.Template);
+    for (const ObjectDef& child : object.Children)
+        CollectBases(child, bases);
 }
 
 /// A template that others start from may leave fields to them, so it is checked as a part of those.
@@ -49,10 +43,7 @@ std::vector<std::string> WholeTemplates(Content& content)
     std::vector<std::string> names = content.List(std::string(ObjectDef::FOLDER));
     std::set<std::string> bases;
     for (const std::string& name : names)
-    {
-        content.Load<ObjectDef>(name);
-        CollectBases(content.ReadData(FileOf(name)), bases);
-    }
+        CollectBases(content.Load<ObjectDef>(name), bases);
     std::erase_if(names, [&bases](const std::string& name) { return bases.contains(name); });
     return names;
 }

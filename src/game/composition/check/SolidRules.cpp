@@ -147,8 +147,16 @@ public:
     /// Whether any shape comes within the distance of the point.
     bool Reaches(Vec2 point, float distance) const
     {
-        return FindNear(point,
-                        [&](std::size_t index) { return _shapes[index].ClearanceOf(point).Distance <= distance; });
+        // The points asked about come one after another over an outline, so the shape that reached the last one most
+        // often reaches this one too; it is one of the near ones if it does.
+        if (_lastReaching < _shapes.size() && _shapes[_lastReaching].ClearanceOf(point).Distance <= distance)
+            return true;
+        return FindNear(point, [&](std::size_t index) {
+            if (_shapes[index].ClearanceOf(point).Distance > distance)
+                return false;
+            _lastReaching = index;
+            return true;
+        });
     }
 
     /// How far the point is from the nearest shape; beyond half a square, perhaps only that it is far.
@@ -199,6 +207,7 @@ private:
     glm::ivec2 _first{0};
     glm::ivec2 _size{0};
     std::vector<std::vector<std::size_t>> _squares;
+    mutable std::size_t _lastReaching = std::numeric_limits<std::size_t>::max();
 };
 
 /// Points of the floor plan at the spacing, over a shape's outline grown by a margin (shrunk, when it is negative),
@@ -270,7 +279,6 @@ public:
                 _centres[index] = BLOCKED;
         }
         Flood(start);
-        CountReached();
     }
 
     /// How near the officer's body comes to the point: negative under him, and beyond the tolerance perhaps only that
@@ -380,9 +388,10 @@ private:
         });
     }
 
-    /// Marks the free centres that he can go to from his start.
+    /// Marks the free centres that he can go to from his start, and keeps the runs of them in each row.
     void Flood(Vec2 start)
     {
+        _runs.assign(static_cast<std::size_t>(std::max(_size.y, 0)), {});
         // He starts on a free spot, which may lie a step off the grid's.
         const glm::ivec2 first = CellAt(start);
         for (int dx = -1; dx <= 1; ++dx)
@@ -392,29 +401,12 @@ private:
                 const glm::ivec2 cell = first + glm::ivec2(dx, dy);
                 if (Inside(cell) && _centres[IndexOf(cell)] == FREE)
                 {
-                    FloodRuns(_centres, _size, cell, FREE, REACHED, [](int, int, int) {});
+                    FloodRuns(_centres, _size, cell, FREE, REACHED,
+                              [this](int y, int from, int to) { _runs[y].push_back({from, to}); });
+                    for (std::vector<Run>& row : _runs)
+                        std::ranges::sort(row, {}, &Run::First);
                     return;
                 }
-            }
-        }
-    }
-
-    /// Counts of the centres that he goes to in each rectangle from the first corner, to tell at once whether any
-    /// lies in an area.
-    void CountReached()
-    {
-        const std::size_t across = _size.x + 1;
-        _reached.assign(across * (_size.y + 1), 0);
-        for (int y = 0; y < _size.y; ++y)
-        {
-            const std::uint8_t* row = &_centres[IndexOf({0, y})];
-            const int* above = &_reached[y * across];
-            int* sums = &_reached[(y + 1) * across];
-            int inRow = 0;
-            for (int x = 0; x < _size.x; ++x)
-            {
-                inRow += row[x] == REACHED ? 1 : 0;
-                sums[x + 1] = above[x + 1] + inRow;
             }
         }
     }
@@ -424,18 +416,30 @@ private:
     {
         first = glm::clamp(first, glm::ivec2(0), _size);
         last = glm::clamp(last, glm::ivec2(0), _size);
-        if (first.x >= last.x || first.y >= last.y)
-            return false;
-        const auto sum = [this](glm::ivec2 corner) {
-            return _reached[static_cast<std::size_t>(corner.y) * (_size.x + 1) + corner.x];
-        };
-        return sum(last) - sum({first.x, last.y}) - sum({last.x, first.y}) + sum(first) > 0;
+        for (int y = first.y; y < last.y; ++y)
+        {
+            // The runs of a row do not overlap, so they end in the order in which they begin.
+            const std::vector<Run>& row = _runs[y];
+            const auto run = std::ranges::lower_bound(row, first.x, {}, &Run::Last);
+            if (run != row.end() && run->First < last.x)
+                return true;
+        }
+        return false;
     }
+
+    /// Centres from the first to the last of a row.
+    struct Run
+    {
+        int First;
+        int Last;
+    };
 
     Vec2 _origin{0};
     glm::ivec2 _size{0};
     std::vector<std::uint8_t> _centres;
-    std::vector<int> _reached;
+
+    /// For each row, the runs of centres that he goes to, from west to east.
+    std::vector<std::vector<Run>> _runs;
 };
 
 struct Solid

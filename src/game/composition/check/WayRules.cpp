@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <map>
@@ -354,12 +355,16 @@ private:
     {
         std::vector<float> cost(_roomy.size(), INFINITY);
         std::vector<int> previous(_roomy.size(), -1);
-        using Entry = std::pair<float, int>;
-        std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
+        // A cost, which is never negative, and a square in one number: in the order of the pair of them, for the bits
+        // of such a float rise with it, and cheaper to compare.
+        const auto entry = [](float at, int index) {
+            return std::uint64_t{std::bit_cast<std::uint32_t>(at)} << 32 | static_cast<std::uint32_t>(index);
+        };
+        std::priority_queue<std::uint64_t, std::vector<std::uint64_t>, std::greater<>> open;
         for (const int index : starts)
         {
             cost[index] = 0;
-            open.push({0.0f, index});
+            open.push(entry(0, index));
         }
         std::vector<std::vector<glm::ivec2>> walks(goals.size());
         std::size_t unreached = goals.size();
@@ -388,7 +393,8 @@ private:
         }
         while (!open.empty() && unreached > 0)
         {
-            const auto [at, index] = open.top();
+            const float at = std::bit_cast<float>(static_cast<std::uint32_t>(open.top() >> 32));
+            const int index = static_cast<int>(open.top() & 0xffffffffU);
             open.pop();
             if (at > cost[index])
                 continue;
@@ -417,7 +423,7 @@ private:
                 {
                     cost[next] = step;
                     previous[next] = index;
-                    open.push({step, next});
+                    open.push(entry(step, next));
                 }
             }
         }
