@@ -66,7 +66,8 @@ Mat4 DrawnPlacement(const ShownElement& shown, const Camera* camera)
 
 Vec2 OutFromUnder(const Rect& box, std::span<const Rect> covers, Vec2 screen)
 {
-    if (!IsUnderAny(box, covers))
+    const Rect onScreen{{0, 0}, screen};
+    if (!IsUnderAny(box, covers) && onScreen.Contains(box.Min) && onScreen.Contains(box.Max()))
         return {0, 0};
 
     const std::vector<float> xs = Starts(box.Min.x, box.Size.x, covers, 0, screen.x);
@@ -147,11 +148,11 @@ void PlaceWorldLabels(Engine& engine, std::vector<WorldLabel>& labels)
         if (label.Box.Size.x <= 0 || label.Box.Size.y <= 0)
             continue;
 
-        // What it belongs to must show on the screen; a label is not brought in from beyond the edge.
+        // A label is not brought in from beyond the edge: what it stands over, or most of itself, shows on the screen.
         const Vec3 anchor = label.Root->Object().Position();
         float depth = 0;
         const Vec2 at = toPixel(anchor, &depth);
-        if (depth <= 0 || !onScreen.Contains(at))
+        if (depth <= 0 || (!onScreen.Contains(at) && !onScreen.Contains(label.Box.Center())))
             continue;
         label.Moved = OutFromUnder(label.Box, covers, screen);
         if (IsZero(label.Moved))

@@ -19,8 +19,9 @@ struct ShownElement;
 Mat4 DrawnPlacement(const ShownElement& shown, const Camera* camera);
 
 /// A canvas of the world that is drawn over the scene: a bubble, a badge, a count or a mark that stands for something
-/// there. Where one would fall under the interface, it is drawn moved across the screen, by as little as it takes, into
-/// the open part, so that it stays beside what it belongs to or at the nearest open edge.
+/// there. Where one would fall under the interface or over the edge of the screen while what it belongs to shows, it is
+/// drawn moved across the screen, by as little as it takes, into the open part, so that it stays beside what it belongs
+/// to or at the nearest open edge.
 struct WorldLabel
 {
     const Canvas* Root = nullptr;
@@ -39,8 +40,8 @@ struct WorldLabel
 /// that shows nothing has an empty box.
 void PlaceWorldLabels(Engine& engine, std::vector<WorldLabel>& labels);
 
-/// The least move, in screen pixels, that takes a box out from under every cover and keeps it on the screen; none
-/// where it is clear already or where no place is open.
+/// The least move, in screen pixels, that takes a box out from under every cover and wholly onto the screen; none
+/// where it is there already or where no place is open.
 Vec2 OutFromUnder(const Rect& box, std::span<const Rect> covers, Vec2 screen);
 
 } // namespace cellblock

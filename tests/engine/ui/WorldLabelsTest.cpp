@@ -28,6 +28,7 @@ TEST(WorldLabels, ABoxUnderTheInterfaceTakesTheShortestWayIntoTheOpen)
         {"over the strip", {{300, 20}, {80, 60}}, {0, 40}},
         {"in the corner under the bar, half off the screen", {{-20, 950}, {80, 60}}, {20, -10}},
         {"under the bar, where going up leaves the screen", {{200, 1140}, {80, 60}}, {0, -200}},
+        {"over the right edge", {{500, 500}, {80, 60}}, {-40, 0}},
     };
     for (const auto& [what, box, moved] : cases)
         EXPECT_THAT(OutFromUnder(box, covers, {540, 1170}), IsNear(moved, 1e-3f)) << what;
@@ -82,7 +83,7 @@ TEST_F(WorldLabelsTest, ABubbleUnderAButtonIsDrawnBesideItAndOneBeyondTheScreenS
     const Vec3 drawnAt = _camera.WorldToScreen(bubble.Position() + labels[0].Offset);
     EXPECT_THAT(Vec2(drawnAt), IsNear(Vec2(_camera.WorldToScreen(bubble.Position())) + labels[0].Moved, 0.5f));
 
-    // Once what it stands over is off the screen, it is not brought back in.
+    // Once what it stands over and most of itself are off the screen, it is not brought back in.
     bubble.SetPosition({-3, 0.6f, 0});
     Run(FRAME);
     labels = Place();
