@@ -131,9 +131,7 @@ Vec2 FollowCamera::FramingShift(const Camera& camera)
     const Rect well{open.Min + open.Size * KEPT_MARGIN, open.Size * (1 - 2 * KEPT_MARGIN)};
     const auto tried = [&](int step) { return shift + Vec2(0, step * KEPT_STEP * open.Size.y / screen.y * 2); };
     const auto isTargetWell = [&](int step) { return well.Contains(toPixel(seenAt + tried(step))); };
-    const auto moved = [&](const Rect& box, int step) {
-        return Rect{box.Min + tried(step) / 2.0f * screen, box.Size};
-    };
+    const auto moved = [&](const Rect& box, int step) { return Rect{box.Min + tried(step) / 2.0f * screen, box.Size}; };
 
     if (KeptInView)
     {
@@ -158,7 +156,8 @@ Vec2 FollowCamera::FramingShift(const Camera& camera)
     std::vector<Rect> looked;
     for (const Kept& watched : Watched)
     {
-        if (const std::optional<Rect> box = SeenUnshifted(camera, watched); box && Area(Overlap(moved(*box, 0), onScreen)) > 0)
+        if (const std::optional<Rect> box = SeenUnshifted(camera, watched);
+            box && Area(Overlap(moved(*box, 0), onScreen)) > 0)
             looked.push_back(*box);
     }
     const auto cost = [&](int step) {

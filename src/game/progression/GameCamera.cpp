@@ -5,8 +5,8 @@
 #include "engine/graphics/FollowCamera.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Shape.h"
-#include "engine/scene/SceneObject.h"
 #include "engine/scene/References.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/tween/Tweener.h"
 #include "engine/ui/UiSystem.h"
 #include "game/core/AppEventProvider.h"
@@ -134,11 +134,14 @@ void GameCamera::Tick(float deltaTime)
 }
 
 // The stations near the player, each from the floor under all its parts to a person's height or the top of its
-// highest part, whichever is higher.
+// highest part, whichever is higher. None while a scripted look shows something else.
 void GameCamera::WatchAround()
 {
     std::vector<FollowCamera::Kept>& watched = _virtualCamera->Watched;
     watched.clear();
+    if (IsMoving())
+        return;
+
     const Vec2 player = ToPlan(_playerView->Object().Position());
     for (const BasePointView* point : _points->GetPoints())
     {
@@ -189,6 +192,8 @@ void GameCamera::StartMove(Vec3 position, std::optional<Vec3> rotation, float de
 
     _input->InputOff();
     Follow(nullptr, true);
+    // A look frames what it shows in the middle, as it planned to.
+    _virtualCamera->Watched.clear();
     if (!IsMoving())
         _lastView = CurrentView();
     ++_runningMoves;
