@@ -136,6 +136,7 @@ Vec2 FollowCamera::FramingShift(const Camera& camera)
     if (KeptInView)
     {
         _watchedStep = 0;
+        _watchedMove = {0, 0};
         const std::optional<Rect> kept = SeenUnshifted(camera, *KeptInView);
         if (!kept || !isOnScreen(moved(*kept, 0)) || !isHidden(moved(*kept, 0)))
             return shift;
@@ -180,6 +181,7 @@ Vec2 FollowCamera::FramingShift(const Camera& camera)
             std::tie(best, lowest) = std::pair(step, price);
     }
     _watchedStep = best;
+    _watchedMove = tried(best) - shift;
     return tried(best);
 }
 

@@ -248,6 +248,8 @@ Vec3 GameCamera::ShowingTheOfficerToo(Vec3 destination) const
     const Vec3 officer = _playerView->Object().Position();
     const Vec3 overOfficer{officer.x + _virtualCamera->Offset.x, destination.y, officer.z + _virtualCamera->Offset.z};
     const Rect screen{{0, 0}, GetEngine().GetScreen().Size};
+    // The look frames what it shows without the look-ahead round the officer, which the lens is still shifted by.
+    const Vec2 drift = _virtualCamera->WatchedMove() / 2.0f * screen.Size;
     const Rect open = GetEngine().GetUi().OpenPart();
     const Rect inner{open.Min + open.Size * OPEN_MARGIN, open.Size * (1 - 2 * OPEN_MARGIN)};
     const Vec3 head = officer + (UP + FORWARD * FIGURE_LEAN) * OFFICER_HEIGHT;
@@ -259,7 +261,7 @@ Vec3 GameCamera::ShowingTheOfficerToo(Vec3 destination) const
         const Vec3 stop = glm::mix(destination, overOfficer, share);
         const auto isIn = [&](const Rect& part, Vec3 point) {
             const Vec3 pixel = _sceneCam->WorldToScreen(point - (stop - lens.Position()));
-            return pixel.z > 0 && part.Contains(pixel);
+            return pixel.z > 0 && part.Contains(Vec2(pixel) - drift);
         };
         const bool isShown = isIn(inner, shown) && isIn(inner, shown + UP * POINTER_HEIGHT);
         const bool isOfficerBeside =
