@@ -80,8 +80,8 @@ Vec2 OutFromUnder(const Rect& box, std::span<const Rect> covers, Vec2 screen)
         {
             const Rect moved{{x, y}, box.Size};
             const Vec2 move = moved.Min - box.Min;
-            if (SqrLength(move) >= shortest || x < 0 || y < 0 || moved.Max().x > screen.x ||
-                moved.Max().y > screen.y || IsUnderAny(moved, covers))
+            if (SqrLength(move) >= shortest || x < 0 || y < 0 || moved.Max().x > screen.x || moved.Max().y > screen.y ||
+                IsUnderAny(moved, covers))
                 continue;
             best = move;
             shortest = SqrLength(move);
@@ -123,7 +123,8 @@ void PlaceWorldLabels(Engine& engine, std::vector<WorldLabel>& labels)
             continue;
         const Mat4 placement = DrawnPlacement(shown, camera);
         auto& [low, high] = reach.back();
-        for (const Vec2& corner : {local.Min, local.Max(), Vec2(local.Min.x, local.Max().y), Vec2(local.Max().x, local.Min.y)})
+        for (const Vec2& corner :
+             {local.Min, local.Max(), Vec2(local.Min.x, local.Max().y), Vec2(local.Max().x, local.Min.y)})
         {
             float depth = 0;
             const Vec2 pixel = toPixel(Vec3(placement * Vec4(corner, 0, 1)), &depth);

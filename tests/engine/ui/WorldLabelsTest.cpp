@@ -1,7 +1,7 @@
+#include "engine/ui/WorldLabels.h"
 #include "engine/graphics/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/WorldLabels.h"
 #include "support/EngineTest.h"
 
 #include <vector>
@@ -72,8 +72,8 @@ TEST_F(WorldLabelsTest, ABubbleUnderAButtonIsDrawnBesideItAndOneBeyondTheScreenS
         "children": [{"name": "Button", "components": {"RectTransform": {"anchor": [0, 0], "pivot": [0, 0]},
                                                         "Cover": {}}}]})");
     auto& button = *screen.Find("Button")->GetComponent<RectTransform>();
-    const float scale = screen.GetComponent<RectTransform>()->WorldRect().Size.x /
-                        screen.GetComponent<RectTransform>()->Size().x;
+    const float scale =
+        screen.GetComponent<RectTransform>()->WorldRect().Size.x / screen.GetComponent<RectTransform>()->Size().x;
     button.SetSize(Vec2(free.Center().x, 1170) / scale);
     Run(FRAME);
     labels = Place();
