@@ -149,7 +149,7 @@ void Framing::Look(const char* moment)
 
 void Framing::JudgeLabels(const std::string& when)
 {
-    PlaceWorldLabels(GetEngine(), _labels);
+    PlaceWorldLabels(GetEngine(), _labels, _covers);
     for (const WorldLabel& label : _labels)
     {
         if (IsWhollyOnScreen(label.Box))

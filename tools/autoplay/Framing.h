@@ -71,6 +71,7 @@ private:
     float _sinceLabels = 0;
     bool _isWindowOpen = false;
     std::vector<WorldLabel> _labels;
+    std::vector<Rect> _covers;
 };
 
 } // namespace cellblock

@@ -154,7 +154,8 @@ Vec2 FollowCamera::FramingShift(const Camera& camera)
     // What is looked for: what shows on the screen, if only in part, framed in the middle. A move is worth what it
     // brings out from under the interface and onto the screen, less a little for each step off the middle, and a little
     // more for leaving the last, so that the view neither hops nor strays for a trifle.
-    std::vector<Rect> looked;
+    std::vector<Rect>& looked = _looked;
+    looked.clear();
     for (const Kept& watched : Watched)
     {
         if (const std::optional<Rect> box = SeenUnshifted(camera, watched);

@@ -77,6 +77,9 @@ private:
     /// Of the moves tried for the watched things, the one that was taken last: 0 for none.
     int _watchedStep = 0;
     Vec2 _watchedMove{0, 0};
+
+    /// Where the watched things are seen this frame, kept so that framing allocates nothing.
+    std::vector<Rect> _looked;
 };
 
 } // namespace cellblock

@@ -185,7 +185,7 @@ void UiPass::Gather(Engine& engine, bool inScene)
     if (inScene)
         _labels.clear();
     else
-        PlaceWorldLabels(engine, _labels);
+        PlaceWorldLabels(engine, _labels, _covers);
     auto label = _labels.begin();
     for (const ShownElement& shown : engine.GetUi().Shown())
     {

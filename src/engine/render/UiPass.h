@@ -59,6 +59,7 @@ private:
     UiMesh _mesh;
     std::vector<Batch> _batches;
     std::vector<WorldLabel> _labels;
+    std::vector<Rect> _covers;
 
     /// How many of `_batches` this frame uses; the others keep their vertices' memory for the next.
     std::size_t _batchCount = 0;

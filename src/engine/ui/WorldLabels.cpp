@@ -30,16 +30,6 @@ bool IsUnderAny(const Rect& box, std::span<const Rect> covers)
     return std::ranges::any_of(covers, [&box](const Rect& cover) { return Overlap(box, cover); });
 }
 
-/// Where a box may start along one axis: where it is, against either side of each cover, and against the screen's
-/// edges.
-std::vector<float> Starts(float start, float size, std::span<const Rect> covers, int axis, float screen)
-{
-    std::vector<float> starts{start, 0, screen - size};
-    for (const Rect& cover : covers)
-        starts.insert(starts.end(), {cover.Max()[axis], cover.Min[axis] - size});
-    return starts;
-}
-
 } // namespace
 
 Mat4 DrawnPlacement(const ShownElement& shown, const Camera* camera)
@@ -70,14 +60,23 @@ Vec2 OutFromUnder(const Rect& box, std::span<const Rect> covers, Vec2 screen)
     if (!IsUnderAny(box, covers) && onScreen.Contains(box.Min) && onScreen.Contains(box.Max()))
         return {0, 0};
 
-    const std::vector<float> xs = Starts(box.Min.x, box.Size.x, covers, 0, screen.x);
-    const std::vector<float> ys = Starts(box.Min.y, box.Size.y, covers, 1, screen.y);
+    // Where it may start along an axis: where it is, against either edge of the screen, and against either side of
+    // each cover.
+    const auto start = [&](int axis, std::size_t i) {
+        if (i < 3)
+            return std::array{box.Min[axis], 0.0f, screen[axis] - box.Size[axis]}[i];
+        const Rect& cover = covers[(i - 3) / 2];
+        return (i - 3) % 2 == 0 ? cover.Max()[axis] : cover.Min[axis] - box.Size[axis];
+    };
+    const std::size_t starts = 3 + 2 * covers.size();
     Vec2 best{0, 0};
     float shortest = std::numeric_limits<float>::max();
-    for (const float x : xs)
+    for (std::size_t i = 0; i < starts; ++i)
     {
-        for (const float y : ys)
+        for (std::size_t j = 0; j < starts; ++j)
         {
+            const float x = start(0, i);
+            const float y = start(1, j);
             const Rect moved{{x, y}, box.Size};
             const Vec2 move = moved.Min - box.Min;
             if (SqrLength(move) >= shortest || x < 0 || y < 0 || moved.Max().x > screen.x || moved.Max().y > screen.y ||
@@ -90,7 +89,7 @@ Vec2 OutFromUnder(const Rect& box, std::span<const Rect> covers, Vec2 screen)
     return best;
 }
 
-void PlaceWorldLabels(Engine& engine, std::vector<WorldLabel>& labels)
+void PlaceWorldLabels(Engine& engine, std::vector<WorldLabel>& labels, std::vector<Rect>& covers)
 {
     labels.clear();
     const Camera* camera = engine.Graphics().MainCamera();
@@ -106,23 +105,29 @@ void PlaceWorldLabels(Engine& engine, std::vector<WorldLabel>& labels)
         return clip.w <= 0 ? Vec2(0) : (Vec2(clip) / clip.w + 1.0f) / 2.0f * screen;
     };
 
-    // The corners that each reaches on the screen, lowest and highest.
-    std::vector<std::pair<Vec2, Vec2>> reach;
+    // The corners that the last label's elements reach on the screen, lowest and highest.
+    Vec2 low;
+    Vec2 high;
+    const auto close = [&] {
+        if (!labels.empty())
+            labels.back().Box = {low, glm::max(high - low, Vec2(0))};
+    };
     for (const ShownElement& shown : engine.GetUi().Shown())
     {
         if (shown.Root->Space() != CanvasSpace::WorldOnTop)
             continue;
         if (labels.empty() || labels.back().Root != shown.Root)
         {
+            close();
             labels.push_back({shown.Root});
-            reach.emplace_back(Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest()));
+            low = Vec2(std::numeric_limits<float>::max());
+            high = Vec2(std::numeric_limits<float>::lowest());
         }
 
         const Rect local = shown.Element->UiRect().LocalRect();
         if (local.Size.x <= 0 || local.Size.y <= 0)
             continue;
         const Mat4 placement = DrawnPlacement(shown, camera);
-        auto& [low, high] = reach.back();
         for (const Vec2& corner :
              {local.Min, local.Max(), Vec2(local.Min.x, local.Max().y), Vec2(local.Max().x, local.Min.y)})
         {
@@ -134,10 +139,9 @@ void PlaceWorldLabels(Engine& engine, std::vector<WorldLabel>& labels)
             high = glm::max(high, pixel);
         }
     }
-    for (std::size_t i = 0; i < labels.size(); ++i)
-        labels[i].Box = {reach[i].first, glm::max(reach[i].second - reach[i].first, Vec2(0))};
+    close();
 
-    std::vector<Rect> covers;
+    covers.clear();
     for (const Cover* cover : engine.GetUi().WorldCovers())
     {
         if (const Rect rect = cover->UiRect().WorldRect(); rect.Size.x > 0 && rect.Size.y > 0)

@@ -37,8 +37,9 @@ struct WorldLabel
 };
 
 /// Every canvas drawn over the scene that shows this frame, in the order in which `UiSystem::Shown` lists them; one
-/// that shows nothing has an empty box.
-void PlaceWorldLabels(Engine& engine, std::vector<WorldLabel>& labels);
+/// that shows nothing has an empty box. `covers` is filled with the rectangles of the interface's covers; both lists
+/// keep their memory from one frame to the next.
+void PlaceWorldLabels(Engine& engine, std::vector<WorldLabel>& labels, std::vector<Rect>& covers);
 
 /// The least move, in screen pixels, that takes a box out from under every cover and wholly onto the screen; none
 /// where it is there already or where no place is open.

@@ -152,14 +152,13 @@ void GameCamera::WatchAround()
         Vec2 low(std::numeric_limits<float>::max());
         Vec2 high(std::numeric_limits<float>::lowest());
         float top = WATCHED_HEIGHT;
-        for (const Collider* part : station.GetComponentsInChildren<Collider>())
-        {
-            const Shape shape = part->WorldShape();
+        station.VisitComponentsInChildren<Collider>(Search::ActiveOnly, [&](const Collider& part) {
+            const Shape shape = part.WorldShape();
             const Rect plan = shape.Footprint();
             low = glm::min(low, plan.Min);
             high = glm::max(high, plan.Max());
             top = std::max(top, shape.Top());
-        }
+        });
         const Vec2 size = high - low;
         if (size.x < 0 || std::max(size.x, size.y) > WATCH_LARGEST)
             continue;

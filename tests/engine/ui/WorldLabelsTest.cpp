@@ -44,7 +44,8 @@ protected:
     std::vector<WorldLabel> Place()
     {
         std::vector<WorldLabel> labels;
-        PlaceWorldLabels(_engine, labels);
+        std::vector<Rect> covers;
+        PlaceWorldLabels(_engine, labels, covers);
         return labels;
     }
 
