@@ -24,8 +24,9 @@ constexpr float KEPT_STEP = 0.05f;
 constexpr float KEPT_MARGIN = 0.15f;
 
 /// What a move of the framing for the watched things costs, in shares of a thing still hidden: for each step off the
-/// middle, and for going elsewhere than the last time.
+/// middle, and for going elsewhere than the last time; and how many steps it may take.
 constexpr float WATCHED_STEP_COST = 0.05f;
+constexpr int WATCHED_STEPS = 3;
 constexpr float WATCHED_CHANGE_COST = 0.1f;
 
 bool Overlaps(const Rect& a, const Rect& b)
@@ -151,16 +152,19 @@ Vec2 FollowCamera::FramingShift(const Camera& camera)
         return shift;
     }
 
-    // What is looked for: what shows on the screen, if only in part, framed in the middle. A move is worth what it
+    // What is looked for: what shows on the screen framed in the middle, if only in part. A move is worth what it
     // brings out from under the interface and onto the screen, less a little for each step off the middle, and a little
     // more for leaving the last, so that the view neither hops nor strays for a trifle.
     std::vector<Rect>& looked = _looked;
     looked.clear();
+    bool isAnyHidden = false;
     for (const Kept& watched : Watched)
     {
-        if (const std::optional<Rect> box = SeenUnshifted(camera, watched);
-            box && Area(Overlap(moved(*box, 0), onScreen)) > 0)
-            looked.push_back(*box);
+        const std::optional<Rect> box = SeenUnshifted(camera, watched);
+        if (!box || Area(Overlap(moved(*box, 0), onScreen)) <= 0)
+            continue;
+        isAnyHidden = isAnyHidden || isHidden(moved(*box, 0)) || !isOnScreen(moved(*box, 0));
+        looked.push_back(*box);
     }
     const auto cost = [&](int step) {
         float missed = 0;
@@ -176,7 +180,7 @@ Vec2 FollowCamera::FramingShift(const Camera& camera)
     };
     int best = 0;
     float lowest = cost(0);
-    for (int step = -KEPT_STEPS; step <= KEPT_STEPS && !looked.empty(); ++step)
+    for (int step = -WATCHED_STEPS; step <= WATCHED_STEPS && isAnyHidden; ++step)
     {
         if (const float price = step == 0 || !isTargetWell(step) ? lowest : cost(step); price < lowest)
             std::tie(best, lowest) = std::pair(step, price);
