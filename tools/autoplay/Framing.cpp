@@ -5,9 +5,11 @@
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/GraphicsWorld.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Cover.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
+#include "engine/ui/WorldLabels.h"
 #include "game/progression/GameCamera.h"
 #include "game/progression/tutorial/TutorialSystem.h"
 #include "game/ui_framework/TargetArrow.h"
@@ -91,7 +93,14 @@ void Framing::Check(float seconds, bool isWindowOpen)
 {
     _isWindowOpen = isWindowOpen;
     if (!_tutorial->IsPlaying())
+    {
+        if ((_sinceLabels += seconds) >= LABEL_LOOK_EVERY && !_camera->IsMoving() && !_isWindowOpen)
+        {
+            _sinceLabels = 0;
+            JudgeLabels("After the tutorial");
+        }
         return;
+    }
 
     const int step = static_cast<int>(_tutorial->CurrentAction());
     if (std::exchange(_step, step) != step)
@@ -124,19 +133,31 @@ void Framing::Look(const char* moment)
     if (_isWindowOpen)
         return;
 
-    Judge("the officer", Figure(GetEngine(), _player->Object().Position(), OFFICER_HEIGHT, OFFICER_HALF_WIDTH), moment);
+    const std::string when = fmt::format("At step {} {}", EnumName(_tutorial->CurrentAction()), moment);
+    Judge("the officer", Figure(GetEngine(), _player->Object().Position(), OFFICER_HEIGHT, OFFICER_HALF_WIDTH), when);
     if (const SceneObject* target = _targetArrow->Target(); target && _targetArrow->State() == ArrowState::Show)
     {
         const Vec3 foot = target->Position();
         const float height = std::max(_targetArrow->Object().Position().y - foot.y, 0.3f);
         const Rect figure = Figure(GetEngine(), foot, height, TARGET_HALF_WIDTH);
         if (IsWhollyOnScreen(figure))
-            Judge("what the step points at", figure, moment);
+            Judge("what the step points at", figure, when);
     }
+    JudgeLabels(when);
     OnLooked.Raise(fmt::format("look-{}", EnumName(_tutorial->CurrentAction())));
 }
 
-void Framing::Judge(const char* who, const Rect& figure, const char* moment)
+void Framing::JudgeLabels(const std::string& when)
+{
+    PlaceWorldLabels(GetEngine(), _labels, _covers);
+    for (const WorldLabel& label : _labels)
+    {
+        if (IsWhollyOnScreen(label.Box))
+            Judge(fmt::format("the label {}", label.Root->Object().Path()), label.Box, when);
+    }
+}
+
+void Framing::Judge(std::string_view who, const Rect& figure, std::string_view when)
 {
     const float share = CoveredShare(GetEngine(), figure);
     if (share <= MAX_COVERED)
@@ -149,10 +170,10 @@ void Framing::Judge(const char* who, const Rect& figure, const char* moment)
         if (const float area = Area(Overlap(figure, cover->UiRect().WorldRect())); area > largest)
             std::tie(most, largest) = std::pair(cover, area);
     }
-    OnCovered.Raise(fmt::format("At step {} {}, the interface ({} most) covers {:.0f} % of {}, drawn from ({:.0f}, "
-                                "{:.0f}) to ({:.0f}, {:.0f})",
-                                EnumName(_tutorial->CurrentAction()), moment, most ? most->Object().Path() : "",
-                                share * 100, who, figure.Min.x, figure.Min.y, figure.Max().x, figure.Max().y));
+    OnCovered.Raise(fmt::format("{}, the interface ({} most) covers {:.0f} % of {}, drawn from ({:.0f}, {:.0f}) to "
+                                "({:.0f}, {:.0f})",
+                                when, most ? most->Object().Path() : "", share * 100, who, figure.Min.x, figure.Min.y,
+                                figure.Max().x, figure.Max().y));
 }
 
 } // namespace cellblock

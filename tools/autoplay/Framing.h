@@ -4,7 +4,11 @@
 #include "engine/base/Math.h"
 #include "engine/container/Injectable.h"
 
+#include "engine/ui/WorldLabels.h"
+
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace cellblock
 {
@@ -15,8 +19,9 @@ class PlayerView;
 class TargetArrow;
 class TutorialSystem;
 
-/// Watches the tutorial for what a person could not see: the officer or what a step points at under the interface.
-/// It looks once a step has settled, when a scripted look reaches what it shows and when the camera is back. What is
+/// Watches the tutorial for what a person could not see: the officer, what a step points at or a bubble or badge in the
+/// world under the interface. It looks once a step has settled, when a scripted look reaches what it shows and when the
+/// camera is back; after the tutorial, at the bubbles and badges every `LABEL_LOOK_EVERY` seconds. What is
 /// off the screen is not covered, and what a step points at is judged only once it is wholly on the screen: until then
 /// the arrows lead there, and the camera follows the officer. It only looks: nothing it does changes the game.
 class Framing final : public Injectable
@@ -27,6 +32,9 @@ public:
 
     /// Seconds after a step starts, or the camera comes back, by which the camera has settled on the officer.
     static constexpr float SETTLE_TIME = 1.2f;
+
+    /// Game seconds between two looks at the bubbles and badges once the tutorial is over.
+    static constexpr float LABEL_LOOK_EVERY = 5;
 
     /// Raised for each covered figure, once in each look.
     Event<const std::string&> OnCovered;
@@ -48,7 +56,8 @@ public:
 private:
     void OnCameraMoved();
     void Look(const char* moment);
-    void Judge(const char* who, const Rect& figure, const char* moment);
+    void JudgeLabels(const std::string& when);
+    void Judge(std::string_view who, const Rect& figure, std::string_view when);
     bool IsWhollyOnScreen(const Rect& figure) const;
 
     Inject<GameCamera> _camera{this};
@@ -59,7 +68,10 @@ private:
     int _step = -1;
     float _sinceStep = 0;
     float _sinceBack = -1;
+    float _sinceLabels = 0;
     bool _isWindowOpen = false;
+    std::vector<WorldLabel> _labels;
+    std::vector<Rect> _covers;
 };
 
 } // namespace cellblock

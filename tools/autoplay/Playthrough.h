@@ -69,7 +69,7 @@ struct PlaythroughOptions
     /// In pixels; the game's own size if zero.
     Vec2 ScreenSize{0, 0};
 
-    /// Fails the run where the interface covers the officer or what the tutorial points at.
+    /// Fails the run where the interface covers the officer, what the tutorial points at or a bubble or badge.
     bool ChecksFraming = false;
 
     /// Takes the place of the stand-in for the advertisements. It must outlive the playthrough.

@@ -197,7 +197,7 @@ try
     app.add_option("--content", options.ContentFolder, "The content folder")->check(commandline::IsContentFolder());
     app.add_option("--shots", options.ShotsFolder,
                    "Save a picture there at each tutorial step, task, window and stall, and fail where the interface "
-                   "covers the officer or what the tutorial points at")
+                   "covers the officer, what the tutorial points at or a bubble or badge in the world")
         ->check(commandline::IsFolderToWrite());
     std::string size;
     app.add_option("--size", size, "The screen's size, WxH (540x1170)")->check(commandline::IsSize());

@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/UiSystem.h"
+#include "engine/ui/WorldLabels.h"
 
 #include <GLES3/gl3.h>
 #include <limits>
@@ -100,28 +101,6 @@ void Attribute(GLuint location, GLint size, std::size_t offset)
     glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, sizeof(UiVertex), BufferOffset(offset));
 }
 
-Mat4 Placement(const ShownElement& shown, const Camera* camera)
-{
-    const Mat4& world = shown.Element->Object().WorldMatrix();
-    const SceneObject& root = shown.Root->Object();
-    Quat turn = NO_ROTATION;
-    if (shown.Root->IsBillboard() && camera)
-    {
-        turn = camera->Object().Rotation() * glm::inverse(root.Rotation());
-    }
-    else if (shown.Root->IsUpright() && root.Parent())
-    {
-        const Vec3 ahead = root.Parent()->Rotation() * FORWARD;
-        turn = glm::angleAxis(-std::atan2(ahead.x, ahead.z), UP);
-    }
-    else
-    {
-        return world;
-    }
-    return glm::translate(Mat4(1), root.Position()) * glm::mat4_cast(turn) * glm::translate(Mat4(1), -root.Position()) *
-           world;
-}
-
 /// Whether a canvas of the world has an element so far off the screen that nothing of it can show.
 bool IsOutOfView(const Mat4& viewProjection, const ShownElement& shown)
 {
@@ -203,6 +182,11 @@ void UiPass::Gather(Engine& engine, bool inScene)
     const Mat4 viewProjection = camera ? camera->ViewProjection() : Mat4(1);
     _mesh.Vertices.clear();
     _batchCount = 0;
+    if (inScene)
+        _labels.clear();
+    else
+        PlaceWorldLabels(engine, _labels, _covers);
+    auto label = _labels.begin();
     for (const ShownElement& shown : engine.GetUi().Shown())
     {
         const CanvasSpace space = shown.Root->Space();
@@ -211,7 +195,11 @@ void UiPass::Gather(Engine& engine, bool inScene)
         if (space != CanvasSpace::Screen && (!camera || IsOutOfView(viewProjection, shown)))
             continue;
 
-        _mesh.Transform = Placement(shown, camera);
+        _mesh.Transform = DrawnPlacement(shown, camera);
+        while (label != _labels.end() && label->Root != shown.Root && space == CanvasSpace::WorldOnTop)
+            ++label;
+        if (label != _labels.end() && label->Root == shown.Root)
+            _mesh.Transform = glm::translate(Mat4(1), label->Offset) * _mesh.Transform;
         shown.Draw(_mesh);
         AddToBatch(shown);
         _mesh.Vertices.clear();

@@ -3,6 +3,7 @@
 #include "engine/render/GlObject.h"
 #include "engine/render/GlProgram.h"
 #include "engine/ui/UiMesh.h"
+#include "engine/ui/WorldLabels.h"
 
 #include <vector>
 
@@ -57,6 +58,8 @@ private:
     std::size_t _indexedQuads = 0;
     UiMesh _mesh;
     std::vector<Batch> _batches;
+    std::vector<WorldLabel> _labels;
+    std::vector<Rect> _covers;
 
     /// How many of `_batches` this frame uses; the others keep their vertices' memory for the next.
     std::size_t _batchCount = 0;

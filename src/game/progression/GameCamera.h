@@ -4,6 +4,7 @@
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
 #include "game/core/GameProgress.h"
+#include "game/core/ITickableSystem.h"
 
 #include <optional>
 
@@ -17,10 +18,11 @@ class GameFlags;
 class GameProgressFactory;
 class PlayerInputSystem;
 class PlayerView;
+class PointsFactory;
 struct BalanceConfig;
 
 /// The camera that follows the player, and its scripted moves, during which the player's input is off.
-class GameCamera final : public Component, public IGameProgress
+class GameCamera final : public Component, public IGameProgress, public ITickableSystem
 {
 public:
     /// A move has reached its target, or is back.
@@ -48,6 +50,9 @@ public:
     void MoveTo(const SceneObject& cameraPoint);
     void ReturnCamera();
 
+    /// Now and then tells the follow camera what stands around the player.
+    void Tick(float deltaTime) override;
+
 private:
     struct View
     {
@@ -62,6 +67,7 @@ private:
     void OnTargetShown();
     void OnReturned();
     Vec3 ShowingTheOfficerToo(Vec3 destination) const;
+    void WatchAround();
     View CurrentView() const;
     Tween FlyTo(const View& view, float duration, Ease ease);
     Tween Zoom(float fieldOfView, float duration);
@@ -72,6 +78,7 @@ private:
     Inject<AppEventProvider> _appEventProvider{this};
     Inject<GameProgressFactory> _progress{this};
     Inject<GameFlags> _flags{this};
+    Inject<PointsFactory> _points{this};
 
     FollowCamera* _virtualCamera = nullptr;
     Camera* _sceneCam = nullptr;
@@ -81,6 +88,7 @@ private:
 
     /// Those of them that are not yet on their way back.
     int _outboundMoves = 0;
+    float _sinceWatched = 0;
     View _lastView;
     View _comeBackView;
 };
