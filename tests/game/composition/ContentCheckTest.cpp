@@ -178,7 +178,7 @@ const Mistake MISTAKES[] = {
      "open",
      ContentRules::Solids},
     // Behind the garage's roof the strip beside the conveyor is judged as it stands once the room is bought.
-    {"templates/level/garage.json", R"("position": [-4.53, 0, 4.5])", R"("position": [-4.2, 0, 4.5])",
+    {"templates/level/garage.json", R"("position": [-4.55, 0, 4.5])", R"("position": [-4.2, 0, 4.5])",
      "a gap of 0\\.3[0-9] .*Conveyor.*once Level1/Areas/Garage is bought", ContentRules::Solids},
 };
 
