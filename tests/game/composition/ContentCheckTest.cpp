@@ -174,8 +174,8 @@ const Mistake MISTAKES[] = {
     // The scales 0.03 from the judge's desk, under what a gap may be: the drawings leave a notch open that holds him.
     {"templates/level/scenery/court.json", R"("furniture/scales", "position": [9.28, 0, 6.44])",
      R"("furniture/scales", "position": [9.31, 0, 6.44])",
-     "Judge1/Bench: the officer is held at \\(9\\.[0-9]+, 6\\.[0-9]+\\) between it and .*, before a gap of 0\\.03 that looks "
-     "open",
+     "Judge1/Bench: the officer is held at \\(9\\.[0-9]+, 6\\.[0-9]+\\) between it and .*, before a gap of 0\\.03 that "
+     "looks open",
      ContentRules::Solids},
     // Behind the garage's roof the strip beside the conveyor is judged as it stands once the room is bought.
     {"templates/level/garage.json", R"("position": [-4.55, 0, 4.5])", R"("position": [-4.2, 0, 4.5])",

@@ -109,8 +109,8 @@ PocketRule::PocketRule(std::vector<Solid> solids) : _solids(std::move(solids))
             const float width = glm::length(onSecond - onFirst);
             if (width >= 2 * BODY_RADIUS || (*second)->Outline.ClearanceOf(onFirst).Distance < -OVERLAP)
                 continue;
-            const Vec2 across = width > OVERLAP ? (onSecond - onFirst) / width
-                                                : (*first)->Outline.ClearanceOf(onFirst).Outward;
+            const Vec2 across =
+                width > OVERLAP ? (onSecond - onFirst) / width : (*first)->Outline.ClearanceOf(onFirst).Outward;
             _narrows.push_back({index(*first), index(*second), onFirst, onSecond, across, width});
         }
     }

@@ -7,9 +7,9 @@
 #include "engine/graphics/SkinnedMeshRenderer.h"
 #include "engine/physics/Collider.h"
 #include "game/core/LevelView.h"
-#include "game/stations/base/DoorView.h"
 #include "game/stations/areas/NewAreaPoint.h"
 #include "game/stations/areas/NewAreaView.h"
+#include "game/stations/base/DoorView.h"
 #include "game/stations/cells/BasePrisonCell.h"
 
 #include "game/units/player/PlayerView.h"
@@ -656,7 +656,8 @@ void CheckDrawnColliders(const StagedLevel& level, std::set<const Collider*>& ch
 void CheckSolidDrawing(const StagedLevel& level)
 {
     const auto fail = [&](const DrawnSolid& part, Vec2 point) {
-        level.Fail(*part.Renderer, fmt::format("it is drawn solid, and the officer can walk into it at {}", Where(point)));
+        level.Fail(*part.Renderer,
+                   fmt::format("it is drawn solid, and the officer can walk into it at {}", Where(point)));
     };
     for (const DrawnSolid& part : level.Tall)
     {
