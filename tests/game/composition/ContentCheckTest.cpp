@@ -165,8 +165,20 @@ const Mistake MISTAKES[] = {
      "the officer is held at \\(-0\\.[0-9]+, 9\\.[89][0-9]\\) between it and .*, before a gap of 0\\.08 that looks "
      "open.*, once Level1/Areas/Visitors is bought",
      ContentRules::Solids},
+    // The VIP's posts are thinner than the officer's reach into what is drawn: without their colliders he walks over
+    // them.
+    {"templates/stations/vip_spot.json", R"("name": "Posts", "components": {)",
+     R"("name": "Posts", "active": false, "components": {)",
+     "VipSpot/Zone/Look: it is drawn solid, and the officer can walk into it at \\(6\\.[0-9]+, [01]\\.[0-9]+\\)",
+     ContentRules::Solids},
+    // The scales 0.03 from the judge's desk, under what a gap may be: the drawings leave a notch open that holds him.
+    {"templates/level/scenery/court.json", R"("furniture/scales", "position": [9.28, 0, 6.44])",
+     R"("furniture/scales", "position": [9.31, 0, 6.44])",
+     "Judge1/Bench: the officer is held at \\(9\\.[0-9]+, 6\\.[0-9]+\\) between it and .*, before a gap of 0\\.03 that "
+     "looks open",
+     ContentRules::Solids},
     // Behind the garage's roof the strip beside the conveyor is judged as it stands once the room is bought.
-    {"templates/level/garage.json", R"("position": [-4.53, 0, 4.5])", R"("position": [-4.2, 0, 4.5])",
+    {"templates/level/garage.json", R"("position": [-4.55, 0, 4.5])", R"("position": [-4.2, 0, 4.5])",
      "a gap of 0\\.3[0-9] .*Conveyor.*once Level1/Areas/Garage is bought", ContentRules::Solids},
 };
 

@@ -19,6 +19,9 @@ constexpr float BODY_RADIUS = 0.12f;
 /// A gap narrower than this is shut to the eye.
 constexpr float SHUT = 0.05f;
 
+/// Outlines that come this near each other touch.
+constexpr float OVERLAP = 0.001f;
+
 /// How near both solids the centre of his body stands when he is held between them, beyond his radius.
 constexpr float TOUCH = 0.03f;
 
@@ -49,19 +52,25 @@ std::pair<Vec2, Vec2> Nearest(const Shape& first, const Shape& second)
     return {onFirst, onSecond};
 }
 
-/// How wide the gap between the two points looks: from the middle, how far the drawing is to either side.
-float DrawnWidth(const PocketRule::Stage& stage, Vec2 from, Vec2 to)
+/// How wide the gap between the two points looks: from the middle, how far the drawing is to either side, on a few
+/// lines across, so that a slit between the slats of a seat does not open it.
+float DrawnWidth(const PocketRule::Stage& stage, Vec2 from, Vec2 to, Vec2 across)
 {
-    const Vec2 middle = (from + to) * 0.5f;
-    const Vec2 across = glm::normalize(to - from);
     const float step = stage.Square / 4;
-    const auto open = [&](Vec2 way) {
-        float length = 0;
-        while (length < 2 * BODY_RADIUS && !stage.Draws(middle + way * length))
-            length += step;
-        return length;
-    };
-    return open(across) + open(-across);
+    const Vec2 along{-across.y, across.x};
+    float narrowest = INFINITY;
+    for (const float aside : {-stage.Square, 0.0f, stage.Square})
+    {
+        const Vec2 middle = (from + to) * 0.5f + along * aside;
+        const auto open = [&](Vec2 way) {
+            float length = 0;
+            while (length < 2 * BODY_RADIUS && !stage.Draws(middle + way * length))
+                length += step;
+            return length;
+        };
+        narrowest = std::min(narrowest, open(across) + open(-across));
+    }
+    return narrowest;
 }
 
 std::string Where(Vec2 point)
@@ -94,11 +103,15 @@ PocketRule::PocketRule(std::vector<Solid> solids) : _solids(std::move(solids))
             if (&(*first)->Body->Object() == &(*second)->Body->Object() ||
                 other.Min.y >= near.Max().y + 2 * BODY_RADIUS || near.Min.y >= other.Max().y + 2 * BODY_RADIUS)
                 continue;
+            // Solids that touch, or nearly, may still be drawn apart: how open the gap looks is for the drawing to
+            // say. Those that overlap are one mass.
             const auto [onFirst, onSecond] = Nearest((*first)->Outline, (*second)->Outline);
             const float width = glm::length(onSecond - onFirst);
-            if (width < SHUT || width >= 2 * BODY_RADIUS || (*second)->Outline.ClearanceOf(onFirst).Distance < 0)
+            if (width >= 2 * BODY_RADIUS || (*second)->Outline.ClearanceOf(onFirst).Distance < -OVERLAP)
                 continue;
-            _narrows.push_back({index(*first), index(*second), onFirst, onSecond, width});
+            const Vec2 across =
+                width > OVERLAP ? (onSecond - onFirst) / width : (*first)->Outline.ClearanceOf(onFirst).Outward;
+            _narrows.push_back({index(*first), index(*second), onFirst, onSecond, across, width});
         }
     }
 }
@@ -111,7 +124,7 @@ void PocketRule::Check(const Stage& stage) const
         const Solid& second = _solids[narrow.Second];
         if (!stage.Shows(*first.Body) || !stage.Shows(*second.Body))
             continue;
-        const float drawn = DrawnWidth(stage, narrow.OnFirst, narrow.OnSecond);
+        const float drawn = DrawnWidth(stage, narrow.OnFirst, narrow.OnSecond, narrow.Across);
         if (drawn < SHUT)
             continue;
 

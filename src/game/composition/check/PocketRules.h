@@ -54,6 +54,9 @@ private:
         std::size_t Second;
         Vec2 OnFirst;
         Vec2 OnSecond;
+
+        /// From the first towards the second.
+        Vec2 Across;
         float Width;
     };
 

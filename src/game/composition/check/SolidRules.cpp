@@ -9,6 +9,7 @@
 #include "game/core/LevelView.h"
 #include "game/stations/areas/NewAreaPoint.h"
 #include "game/stations/areas/NewAreaView.h"
+#include "game/stations/base/DoorView.h"
 #include "game/stations/cells/BasePrisonCell.h"
 
 #include "game/units/player/PlayerView.h"
@@ -487,8 +488,11 @@ public:
         PartBounds known;
         for (const MeshRenderer* renderer : level.All<MeshRenderer>())
         {
-            if (renderer->IsEnabled() && !dynamic_cast<const SkinnedMeshRenderer*>(renderer))
-                Drawn.emplace_back(renderer, DrawnShapes(*renderer, &known));
+            if (!renderer->IsEnabled() || dynamic_cast<const SkinnedMeshRenderer*>(renderer))
+                continue;
+            Drawn.emplace_back(renderer, DrawnShapes(*renderer, &known));
+            if (!renderer->Still && renderer->Object().GetComponentInParent<DoorView>())
+                Opening.insert(renderer);
         }
     }
 
@@ -496,6 +500,9 @@ public:
     std::vector<Solid> Floors;
     std::vector<Solid> Solids;
     std::vector<std::pair<const MeshRenderer*, std::vector<Shape>>> Drawn;
+
+    /// A door's leaves, which open before whoever comes: they are drawn, and not solid.
+    std::set<const MeshRenderer*> Opening;
 
     const FloorPlan& FloorOf(const std::vector<Shape>& floors)
     {
@@ -601,7 +608,7 @@ public:
             {
                 if (part.ObstructsUpTo(HEIGHT))
                     drawing.push_back(part);
-                if (part.Top() > KNEE && part.Bottom() < HEIGHT)
+                if (part.Top() > KNEE && part.Bottom() < HEIGHT && !still.Opening.contains(renderer))
                     Tall.push_back({renderer, part});
             }
         }
@@ -652,16 +659,39 @@ void CheckDrawnColliders(const StagedLevel& level, std::set<const Collider*>& ch
 
 void CheckSolidDrawing(const StagedLevel& level)
 {
+    const auto fail = [&](const DrawnSolid& part, Vec2 point) {
+        level.Fail(*part.Renderer,
+                   fmt::format("it is drawn solid, and the officer can walk into it at {}", Where(point)));
+    };
     for (const DrawnSolid& part : level.Tall)
     {
-        const Rect footprint = part.Outline.Footprint();
-        if (!level.Plan().ReachesInto({footprint.Min + TOLERANCE, footprint.Size - 2 * TOLERANCE}))
+        const Shape& outline = part.Outline;
+        const Rect footprint = outline.Footprint();
+        const float half = std::min(outline.HalfSize.x, outline.HalfSize.z) + outline.Radius;
+        if (half >= TOLERANCE)
+        {
+            if (!level.Plan().ReachesInto({footprint.Min + TOLERANCE, footprint.Size - 2 * TOLERANCE}))
+                continue;
+            ForPointsOver(outline, -TOLERANCE, [&](Vec2 point, const Clearance&) {
+                if (level.Plan().ReachOf(point) < 0)
+                    fail(part, point);
+            });
             continue;
-        ForPointsOver(part.Outline, -TOLERANCE, [&](Vec2 point, const Clearance&) {
-            if (level.Plan().ReachOf(point) < 0)
-                level.Fail(*part.Renderer,
-                           fmt::format("it is drawn solid, and the officer can walk into it at {}", Where(point)));
-        });
+        }
+        // A part thinner than that, a post or a rope, has no point so far inside: his body must not come so far over
+        // its middle.
+        if (!level.Plan().ReachesInto({footprint.Min + half, footprint.Size - 2 * half}))
+            continue;
+        const Vec2 across{-outline.Right.y, outline.Right.x};
+        const bool isAlong = outline.HalfSize.x >= outline.HalfSize.z;
+        const Vec2 axis = isAlong ? outline.Right : across;
+        const float length = isAlong ? outline.HalfSize.x : outline.HalfSize.z;
+        for (float along = -length; along <= length + STEP / 2; along += STEP)
+        {
+            const Vec2 point = ToPlan(outline.Center) + axis * std::min(along, length);
+            if (level.Plan().ReachOf(point) < -TOLERANCE)
+                fail(part, point);
+        }
     }
 }
 
