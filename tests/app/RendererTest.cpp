@@ -43,6 +43,17 @@ protected:
         return _engine.GetScene().Instantiate(_content.Load<ObjectDef>(name), _engine.GetScene().Root());
     }
 
+    /// A cashier in the open, and the template of a green roof over his chest, which is not added.
+    MeshRenderer& AddFigureAndRoofTemplate()
+    {
+        _content.Override("models/roof.json", R"({"parts": [{"box": [1, 0.1, 1], "color": "#00FF00"}]})");
+        _content.Override("templates/figure.json", R"({"name": "Figure", "position": [1.5, 0, 1.5],
+                                                       "components": {"MeshRenderer": {"model": "people/cashier"}}})");
+        _content.Override("templates/roof.json", R"({"name": "Roof", "position": [1.5, 1.5, 1],
+                                                     "components": {"MeshRenderer": {"model": "roof", "still": true}}})");
+        return *Add("figure").GetComponent<MeshRenderer>();
+    }
+
     glm::ivec3 ColorAt(Vec3 point)
     {
         _renderer.Draw(_engine);
@@ -122,12 +133,7 @@ TEST_F(RendererTest, OfTheStillSceneryOnlyWhatLiesInViewIsDrawn)
 
 TEST_F(RendererTest, AFigureShowsThroughOnlyWhereSomethingCoversIt)
 {
-    _content.Override("models/roof.json", R"({"parts": [{"box": [1, 0.1, 1], "color": "#00FF00"}]})");
-    _content.Override("templates/figure.json", R"({"name": "Figure", "position": [1.5, 0, 1.5],
-                                                   "components": {"MeshRenderer": {"model": "people/cashier"}}})");
-    _content.Override("templates/roof.json", R"({"name": "Roof", "position": [1.5, 1.5, 1],
-                                                 "components": {"MeshRenderer": {"model": "roof", "still": true}}})");
-    MeshRenderer& figure = *Add("figure").GetComponent<MeshRenderer>();
+    MeshRenderer& figure = AddFigureAndRoofTemplate();
     const Vec3 chest{1.5f, 0.3f, 1.5f};
     const auto settle = [&] {
         for (int frame = 0; frame < 15; ++frame)
@@ -159,12 +165,7 @@ TEST_F(RendererTest, AFigureShowsThroughOnlyWhereSomethingCoversIt)
 
 TEST_F(RendererTest, WhatAFigureCarriesReadsPlainlyThoughSomethingElseCoversHim)
 {
-    _content.Override("models/roof.json", R"({"parts": [{"box": [1, 0.1, 1], "color": "#00FF00"}]})");
-    _content.Override("templates/figure.json", R"({"name": "Figure", "position": [1.5, 0, 1.5],
-                                                   "components": {"MeshRenderer": {"model": "people/cashier"}}})");
-    _content.Override("templates/roof.json", R"({"name": "Roof", "position": [1.5, 1.5, 1],
-                                                 "components": {"MeshRenderer": {"model": "roof", "still": true}}})");
-    MeshRenderer& figure = *Add("figure").GetComponent<MeshRenderer>();
+    MeshRenderer& figure = AddFigureAndRoofTemplate();
     Add("roof");
     // Drawn over the roof on the line from the eye to his chest, where it is sheared as props are.
     SceneObject& load = Add("ball");
