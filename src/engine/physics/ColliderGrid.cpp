@@ -62,6 +62,19 @@ void ColliderGrid::ForgetChanges()
         entry.HasChanged = false;
 }
 
+ColliderGrid::Grid* ColliderGrid::TriggersOf(const Entry& entry)
+{
+    if (!entry.IsTrigger || entry.Layer < 0 || entry.Layer >= std::ssize(_triggers))
+        return nullptr;
+    Grid& grid = _triggers[static_cast<std::size_t>(entry.Layer)];
+    if (grid.empty())
+    {
+        grid.resize(static_cast<std::size_t>(SIDE) * SIDE);
+        _triggerLayers |= 1u << entry.Layer;
+    }
+    return &grid;
+}
+
 ColliderGrid::Squares ColliderGrid::SquaresOf(const Rect& area)
 {
     const auto along = [](float value) {
@@ -77,7 +90,7 @@ void ColliderGrid::Cover(Entry& entry, const Squares& squares)
     if (squares == entry.Covered)
         return;
 
-    for (Grid* grid : {&_squares, entry.HasOpenSide ? &_openSided : nullptr})
+    for (Grid* grid : {&_squares, entry.HasOpenSide ? &_openSided : nullptr, TriggersOf(entry)})
     {
         if (!grid)
             continue;
