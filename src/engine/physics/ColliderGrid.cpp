@@ -56,6 +56,15 @@ void ColliderGrid::FollowObjects()
     }
 }
 
+void ColliderGrid::FollowOpenSided()
+{
+    for (const Entry& entry : _entries)
+    {
+        if (entry.HasOpenSide && entry.Object->PoseVersion() != entry.PoseVersion)
+            Update(entry.Slot);
+    }
+}
+
 void ColliderGrid::ForgetChanges()
 {
     for (Entry& entry : _entries)

@@ -62,6 +62,9 @@ public:
 
     /// Updates every collider whose object has moved.
     void FollowObjects();
+
+    /// The same, of those with an open side only.
+    void FollowOpenSided();
     void ForgetChanges();
 
     /// By slot, vacant ones included.
