@@ -92,7 +92,7 @@ void TriggerContacts::Tell(const Collider& listener, Collider& other, Hook hook)
     for (std::size_t i = 0; i < components.size(); ++i)
     {
         Component& component = *components[i];
-        if (component.IsActiveAndEnabled())
+        if (component.IsActiveAndEnabled() && (hook != &Component::OnTriggerStay || component.HearsTriggerStay()))
             log.Guard([&] { (component.*hook)(other); });
     }
 }
