@@ -6,6 +6,13 @@
 namespace cellblock
 {
 
+namespace
+{
+
+constexpr std::size_t ROOM_OF_A_SQUARE = 8;
+
+} // namespace
+
 std::uint32_t ColliderGrid::Add(Collider& collider)
 {
     if (_vacant.empty())
@@ -104,7 +111,13 @@ void ColliderGrid::Cover(Entry& entry, const Squares& squares)
         if (!grid)
             continue;
         ForEachSquare(entry.Covered, [&](glm::ivec2 square) { std::erase((*grid)[IndexOf(square)], entry.Slot); });
-        ForEachSquare(squares, [&](glm::ivec2 square) { (*grid)[IndexOf(square)].push_back(entry.Slot); });
+        ForEachSquare(squares, [&](glm::ivec2 square) {
+            // A square takes room for a few at once, so that people walking into it do not make it grow at each.
+            std::vector<std::uint32_t>& slots = (*grid)[IndexOf(square)];
+            if (slots.capacity() == 0)
+                slots.reserve(ROOM_OF_A_SQUARE);
+            slots.push_back(entry.Slot);
+        });
     }
     entry.Covered = squares;
 }
