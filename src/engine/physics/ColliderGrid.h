@@ -65,6 +65,7 @@ public:
 
     /// The same, of those with an open side only.
     void FollowOpenSided();
+
     void ForgetChanges();
 
     /// By slot, vacant ones included.

@@ -60,7 +60,7 @@ void TriggerContacts::FindContactsOf(const ColliderGrid::Entry& entry, const Lay
         const Handle b{other.Serial, other.Slot};
         _current.push_back({std::min(a, b), std::max(a, b)});
     };
-    // What does not feel solids, or is one, meets only triggers; so whatever meets it is also found from the other side.
+    // What does not feel solids, or is one, meets only triggers, and a trigger it meets finds it from its side too.
     if (!entry.TouchesTriggers)
         return;
     if (entry.IsTrigger && entry.FeelsSolids)
