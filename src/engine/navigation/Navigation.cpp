@@ -110,7 +110,8 @@ bool Navigation::IsBoundInside(NavMeshAgent& agent) const
 
 void Navigation::PutOutOfOpenSided()
 {
-    _physics.Colliders().FollowObjects();
+    // Only the solids with an open side are asked here; the rest are followed at the next step of the physics.
+    _physics.Colliders().FollowOpenSided();
     for (NavMeshAgent* agent : _agents)
     {
         const Vec3 position = agent->Position();

@@ -6,6 +6,13 @@
 namespace cellblock
 {
 
+namespace
+{
+
+constexpr std::size_t ROOM_OF_A_SQUARE = 8;
+
+} // namespace
+
 std::uint32_t ColliderGrid::Add(Collider& collider)
 {
     if (_vacant.empty())
@@ -56,10 +63,32 @@ void ColliderGrid::FollowObjects()
     }
 }
 
+void ColliderGrid::FollowOpenSided()
+{
+    for (const Entry& entry : _entries)
+    {
+        if (entry.HasOpenSide && entry.Object->PoseVersion() != entry.PoseVersion)
+            Update(entry.Slot);
+    }
+}
+
 void ColliderGrid::ForgetChanges()
 {
     for (Entry& entry : _entries)
         entry.HasChanged = false;
+}
+
+ColliderGrid::Grid* ColliderGrid::TriggersOf(const Entry& entry)
+{
+    if (!entry.IsTrigger || entry.Layer < 0 || entry.Layer >= std::ssize(_triggers))
+        return nullptr;
+    Grid& grid = _triggers[static_cast<std::size_t>(entry.Layer)];
+    if (grid.empty())
+    {
+        grid.resize(static_cast<std::size_t>(SIDE) * SIDE);
+        _triggerLayers |= 1u << entry.Layer;
+    }
+    return &grid;
 }
 
 ColliderGrid::Squares ColliderGrid::SquaresOf(const Rect& area)
@@ -77,12 +106,18 @@ void ColliderGrid::Cover(Entry& entry, const Squares& squares)
     if (squares == entry.Covered)
         return;
 
-    for (Grid* grid : {&_squares, entry.HasOpenSide ? &_openSided : nullptr})
+    for (Grid* grid : {&_squares, entry.HasOpenSide ? &_openSided : nullptr, TriggersOf(entry)})
     {
         if (!grid)
             continue;
         ForEachSquare(entry.Covered, [&](glm::ivec2 square) { std::erase((*grid)[IndexOf(square)], entry.Slot); });
-        ForEachSquare(squares, [&](glm::ivec2 square) { (*grid)[IndexOf(square)].push_back(entry.Slot); });
+        ForEachSquare(squares, [&](glm::ivec2 square) {
+            // A square takes room for a few at once, so that people walking into it do not make it grow at each.
+            std::vector<std::uint32_t>& slots = (*grid)[IndexOf(square)];
+            if (slots.capacity() == 0)
+                slots.reserve(ROOM_OF_A_SQUARE);
+            slots.push_back(entry.Slot);
+        });
     }
     entry.Covered = squares;
 }

@@ -3,6 +3,8 @@
 #include "engine/physics/Shape.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cstdint>
 #include <vector>
 
@@ -60,6 +62,10 @@ public:
 
     /// Updates every collider whose object has moved.
     void FollowObjects();
+
+    /// The same, of those with an open side only.
+    void FollowOpenSided();
+
     void ForgetChanges();
 
     /// By slot, vacant ones included.
@@ -77,6 +83,15 @@ public:
     void VisitOpenSidedNear(const Rect& area, const Visitor& visit) const
     {
         VisitNear(_openSided, area, visit);
+    }
+
+    /// The same, of the triggers on the layers of a mask (bit n for layer n) only: a figure, which meets only triggers,
+    /// need not look through the walls and the other people round it.
+    template <class Visitor>
+    void VisitTriggersNear(const Rect& area, std::uint32_t layers, const Visitor& visit) const
+    {
+        for (layers &= _triggerLayers; layers != 0; layers &= layers - 1)
+            VisitNear(_triggers[static_cast<std::size_t>(std::countr_zero(layers))], area, visit);
     }
 
 private:
@@ -117,10 +132,17 @@ private:
 
     void Cover(Entry& entry, const Squares& squares);
 
+    /// The grid of the triggers on an entry's layer, made when the first comes; null for a solid.
+    Grid* TriggersOf(const Entry& entry);
+
     std::vector<Entry> _entries;
     std::vector<std::uint32_t> _vacant;
     Grid _squares{static_cast<std::size_t>(SIDE) * SIDE};
     Grid _openSided{static_cast<std::size_t>(SIDE) * SIDE};
+    std::array<Grid, 32> _triggers;
+
+    /// The layers whose grid of triggers has been made.
+    std::uint32_t _triggerLayers = 0;
     std::uint64_t _lastSerial = 0;
 };
 

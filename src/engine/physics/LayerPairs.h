@@ -29,6 +29,9 @@ public:
 
     bool Meet(int a, int b) const { return IsLayer(a) && IsLayer(b) && (_masks[a] >> b & 1) != 0; }
 
+    /// The layers that meet one, bit n for layer n.
+    std::uint32_t MetBy(int layer) const { return IsLayer(layer) ? _masks[layer] : 0; }
+
 private:
     std::array<std::uint32_t, LAYER_COUNT> _masks{};
 };

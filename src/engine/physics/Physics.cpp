@@ -42,10 +42,11 @@ Hold DeepestHold(const ColliderGrid& colliders, const LayerPairs& layers, const 
     const Rect area{who.Position - who.Radius, Vec2(2 * who.Radius)};
     const auto visit = [&](const ColliderGrid::Entry& solid) {
         if (solid.Object == who.Object || solid.IsTrigger || !solid.Volume.ObstructsUpTo(who.Height) ||
-            (who.Object && !layers.Meet(who.Object->Layer, solid.Layer)) || !counts(*solid.Source))
+            (who.Object && !layers.Meet(who.Object->Layer, solid.Layer)))
             return;
+        // The test, which may turn the solid's open side into the world, is asked only of one that reaches deeper.
         const float depth = solid.Volume.ClearanceOf(who.Position).Distance - who.Radius;
-        if (depth < deepest.Depth)
+        if (depth < deepest.Depth && counts(*solid.Source))
             deepest = {depth, &solid};
     };
     if (onlyOpenSided)

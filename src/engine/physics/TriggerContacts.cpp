@@ -20,13 +20,19 @@ void TriggerContacts::Update(const LayerPairs& layers)
     std::ranges::copy_if(_previous, std::back_inserter(_current), [this](const Contact& contact) {
         return IsAtRest(contact.Older) && IsAtRest(contact.Younger);
     });
+    // The contacts kept are in order: only those found anew are sorted, and merged in.
+    const auto kept = static_cast<std::ptrdiff_t>(_current.size());
     for (const ColliderGrid::Entry& entry : _grid.Entries())
     {
         if (entry.HasChanged)
             FindContactsOf(entry, layers);
     }
     _grid.ForgetChanges();
-    std::ranges::sort(_current);
+    std::sort(_current.begin() + kept, _current.end());
+    _reported.clear();
+    std::merge(_current.begin(), _current.begin() + kept, _current.begin() + kept, _current.end(),
+               std::back_inserter(_reported));
+    _current.swap(_reported);
 
     _reported.clear();
     std::ranges::set_difference(_previous, _current, std::back_inserter(_reported));
@@ -41,7 +47,7 @@ void TriggerContacts::Update(const LayerPairs& layers)
 
 void TriggerContacts::FindContactsOf(const ColliderGrid::Entry& entry, const LayerPairs& layers)
 {
-    _grid.VisitNear(entry.Volume.Footprint(), [&](const ColliderGrid::Entry& other) {
+    const auto visit = [&](const ColliderGrid::Entry& other) {
         const bool isFoundByOther = other.HasChanged && other.Serial < entry.Serial;
         if (isFoundByOther || other.Object == entry.Object || !(entry.IsTrigger || other.IsTrigger) ||
             !entry.TouchesTriggers || !other.TouchesTriggers || !(other.IsTrigger || entry.FeelsSolids) ||
@@ -53,7 +59,14 @@ void TriggerContacts::FindContactsOf(const ColliderGrid::Entry& entry, const Lay
         const Handle a{entry.Serial, entry.Slot};
         const Handle b{other.Serial, other.Slot};
         _current.push_back({std::min(a, b), std::max(a, b)});
-    });
+    };
+    // What does not feel solids, or is one, meets only triggers, and a trigger it meets finds it from its side too.
+    if (!entry.TouchesTriggers)
+        return;
+    if (entry.IsTrigger && entry.FeelsSolids)
+        _grid.VisitNear(entry.Volume.Footprint(), visit);
+    else
+        _grid.VisitTriggersNear(entry.Volume.Footprint(), layers.MetBy(entry.Layer), visit);
 }
 
 void TriggerContacts::Report(const std::vector<Contact>& contacts, Hook hook) const
@@ -79,7 +92,7 @@ void TriggerContacts::Tell(const Collider& listener, Collider& other, Hook hook)
     for (std::size_t i = 0; i < components.size(); ++i)
     {
         Component& component = *components[i];
-        if (component.IsActiveAndEnabled())
+        if (component.IsActiveAndEnabled() && (hook != &Component::OnTriggerStay || component.HearsTriggerStay()))
             log.Guard([&] { (component.*hook)(other); });
     }
 }

@@ -39,7 +39,12 @@ public:
     virtual void OnStart() {}
 
     virtual void OnTriggerEnter(Collider&) {}
-    virtual void OnTriggerStay(Collider&) {}
+
+    /// At every step of the physics while a collider of its object and a trigger touch. A component that does not
+    /// override this is not told again; an override does not call it.
+    virtual void OnTriggerStay(Collider&) { _hearsTriggerStay = false; }
+    bool HearsTriggerStay() const { return _hearsTriggerStay; }
+
     virtual void OnTriggerExit(Collider&) {}
 
     /// The pointer went down on a collider of this object.
@@ -65,6 +70,7 @@ private:
     bool _enabled = true;
     bool _running = false;
     bool _startScheduled = false;
+    bool _hearsTriggerStay = true;
 };
 
 } // namespace cellblock

@@ -196,6 +196,26 @@ TEST_F(PhysicsTest, AFigureReachesAsFarAsItIsSeenAndMeetsOnlyTriggers)
     EXPECT_THROW(Spawn(R"({"components": {"FigureCollider": {"radius": 0.1, "height": 0.5}}})"), ContentError);
 }
 
+TEST_F(PhysicsTest, FiguresMeetTheFiguresAndTheZonesOfTheLayersThatMeetTheirs)
+{
+    Spawn(R"({"components": {"PhysicsLayers": {"pairs": [[8, 9], [20, 9], [0, 20]]}}})");
+    const auto figure = [this](std::string_view name, int layer) {
+        Watch(Spawn(fmt::format(R"({{"name": "{}", "layer": {}, "position": [3, 0, 0], "components":
+            {{"FigureCollider": {{"radius": 0.1, "height": 0.5, "trigger": true}}}}}})",
+                                name, layer)));
+    };
+    figure("officer", 8);
+    figure("prisoner", 9);
+    figure("visitor", 9);
+    Zone("zone", {3, 0, 0});
+    figure("guard", 20);
+    // Both sides hear of each contact, the older first; a figure meets no figure of its own layer, nor of one apart.
+    EXPECT_THAT(HeardInAFrame(),
+                ElementsAre("prisoner enters officer", "officer enters prisoner", "visitor enters officer",
+                            "officer enters visitor", "guard enters prisoner", "prisoner enters guard",
+                            "guard enters visitor", "visitor enters guard", "guard enters zone", "zone enters guard"));
+}
+
 TEST_F(PhysicsTest, NothingIsPassedThroughAtTenTimesTheSpeed)
 {
     Zone("strip", {1, 0, 0}, {0.02f, 1, 1});
