@@ -137,7 +137,6 @@ Vec2 FollowCamera::FramingShift(const Camera& camera)
     if (KeptInView)
     {
         _watchedStep = 0;
-        _watchedMove = {0, 0};
         const std::optional<Rect> kept = SeenUnshifted(camera, *KeptInView);
         if (!kept || !isOnScreen(moved(*kept, 0)) || !isHidden(moved(*kept, 0)))
             return shift;
@@ -186,7 +185,6 @@ Vec2 FollowCamera::FramingShift(const Camera& camera)
             std::tie(best, lowest) = std::pair(step, price);
     }
     _watchedStep = best;
-    _watchedMove = tried(best) - shift;
     return tried(best);
 }
 

@@ -47,10 +47,6 @@ public:
     /// onto the screen, as long as the target stays well inside the open part.
     std::vector<Kept> Watched;
 
-    /// How far off the middle the watched things last moved the framing, in halves of the screen, as the lens shift
-    /// is measured.
-    Vec2 WatchedMove() const { return _watchedMove; }
-
     /// Seconds in which about two thirds of the way to the target are made up.
     float Damping = 0.12f;
 
@@ -76,7 +72,6 @@ private:
 
     /// Of the moves tried for the watched things, the one that was taken last: 0 for none.
     int _watchedStep = 0;
-    Vec2 _watchedMove{0, 0};
 
     /// Where the watched things are seen this frame, kept so that framing allocates nothing.
     std::vector<Rect> _looked;

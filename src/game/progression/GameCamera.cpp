@@ -8,6 +8,8 @@
 #include "engine/scene/References.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Tweener.h"
+#include "engine/ui/Cover.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 #include "game/core/AppEventProvider.h"
 #include "game/core/GameFlags.h"
@@ -32,9 +34,11 @@ namespace
 /// The share of MoveTo's time that the swing takes; the flight takes the rest.
 constexpr float SWING_SHARE = 0.3f;
 
-/// How far a scripted look may leave what it shows towards the officer, in shares of the way, tried in turn: first
-/// stops that show him too, then what it shows and stops beyond, away from him.
-constexpr std::array TOWARDS_OFFICER{0.5f, 0.4f, 0.3f, 0.2f, 0.1f, 0.0f, -0.15f, -0.3f};
+/// How far a scripted look may leave what it shows towards the officer, in shares of the way, and in what steps the
+/// stops are tried: first stops that show him too, then what it shows and stops beyond, away from him.
+constexpr int TOWARDS_OFFICER_STEPS = 20;
+constexpr int BEYOND_STEPS = 24;
+constexpr float SHARE_STEP = 0.025f;
 
 /// Share of the open part of the screen, at each side, that what a look shows keeps away from its edges.
 constexpr float OPEN_MARGIN = 0.08f;
@@ -53,6 +57,30 @@ constexpr float WATCH_EVERY = 0.5f;
 constexpr float WATCH_RADIUS = 4.5f;
 constexpr float WATCH_LARGEST = 2.2f;
 constexpr float WATCHED_HEIGHT = 0.6f;
+
+float Area(const Rect& rect)
+{
+    return std::max(rect.Size.x, 0.0f) * std::max(rect.Size.y, 0.0f);
+}
+
+Rect Overlap(const Rect& first, const Rect& second)
+{
+    const Vec2 min = glm::max(first.Min, second.Min);
+    return {min, glm::max(glm::min(first.Max(), second.Max()) - min, Vec2(0))};
+}
+
+/// How much of a figure the interface hides or the screen's edge cuts off; none of one wholly off the screen.
+float HiddenShare(const Rect& figure, const Rect& screen, const std::vector<Cover*>& covers)
+{
+    const float whole = std::max(Area(figure), 1.0f);
+    const Rect seen = Overlap(figure, screen);
+    if (Area(seen) <= 0)
+        return 0;
+    float hidden = whole - Area(seen);
+    for (const Cover* cover : covers)
+        hidden += Area(Overlap(seen, cover->UiRect().WorldRect()));
+    return std::min(hidden / whole, 1.0f);
+}
 
 } // namespace
 
@@ -239,7 +267,9 @@ void GameCamera::OnReturned()
 
 // The look goes over what it shows, as asked, unless it can show the officer beside it: then it stops short, on the
 // way to him, so that a person sees both where he is and where he is sent. Where he cannot be shown too, it goes over
-// what it shows, or a little beyond, where no part of him stands half hidden under the interface.
+// what it shows, or a little beyond, where he is either clear of the interface or not on the screen at all. Only where
+// no stop keeps what it shows away from the edges of the open part does it let that come nearer them; and where none
+// keeps him clear even so, it stops where the least of him is hidden.
 Vec3 GameCamera::ShowingTheOfficerToo(Vec3 destination) const
 {
     const SceneObject& lens = _virtualCamera->Object();
@@ -247,31 +277,56 @@ Vec3 GameCamera::ShowingTheOfficerToo(Vec3 destination) const
     const Vec3 officer = _playerView->Object().Position();
     const Vec3 overOfficer{officer.x + _virtualCamera->Offset.x, destination.y, officer.z + _virtualCamera->Offset.z};
     const Rect screen{{0, 0}, GetEngine().GetScreen().Size};
-    // The look frames what it shows without the look-ahead round the officer, which the lens is still shifted by.
-    const Vec2 drift = _virtualCamera->WatchedMove() / 2.0f * screen.Size;
     const Rect open = GetEngine().GetUi().OpenPart();
     const Rect inner{open.Min + open.Size * OPEN_MARGIN, open.Size * (1 - 2 * OPEN_MARGIN)};
+    // At the stop the lens frames its point halfway up the open part, without the look-ahead round the officer: how far
+    // off that it is seen now, by the look-ahead or while the lens is still on its way, is taken out.
+    const Vec3 framed = lens.Position() - _virtualCamera->Offset + UP * _virtualCamera->FramedHeight;
+    const Vec2 drift = Vec2(_sceneCam->WorldToScreen(framed)) - Vec2(screen.Center().x, open.Center().y);
     const Vec3 head = officer + (UP + FORWARD * FIGURE_LEAN) * OFFICER_HEIGHT;
     const std::array officerCorners{officer - RIGHT * OFFICER_HALF_WIDTH, officer + RIGHT * OFFICER_HALF_WIDTH,
                                     head - RIGHT * OFFICER_HALF_WIDTH, head + RIGHT * OFFICER_HALF_WIDTH};
 
-    for (const float share : TOWARDS_OFFICER)
+    Vec3 best = destination;
+    float leastHidden = std::numeric_limits<float>::max();
+    for (const Rect& kept : {inner, open})
     {
-        const Vec3 stop = glm::mix(destination, overOfficer, share);
-        const auto isIn = [&](const Rect& part, Vec3 point) {
-            const Vec3 pixel = _sceneCam->WorldToScreen(point - (stop - lens.Position()));
-            return pixel.z > 0 && part.Contains(Vec2(pixel) - drift);
-        };
-        const bool isShown = isIn(inner, shown) && isIn(inner, shown + UP * POINTER_HEIGHT);
-        const bool isOfficerBeside =
-            std::ranges::all_of(officerCorners, [&](Vec3 point) { return isIn(inner, point); });
-        const bool isOfficerClear =
-            std::ranges::all_of(officerCorners, [&](Vec3 point) { return isIn(open, point); }) ||
-            std::ranges::none_of(officerCorners, [&](Vec3 point) { return isIn(screen, point); });
-        if (isShown && (share > 0 ? isOfficerBeside : isOfficerClear))
-            return stop;
+        for (int step = TOWARDS_OFFICER_STEPS; step >= -BEYOND_STEPS; --step)
+        {
+            const float share = static_cast<float>(step) * SHARE_STEP;
+            const Vec3 stop = glm::mix(destination, overOfficer, share);
+            const auto at = [&](Vec3 point) {
+                const Vec3 pixel = _sceneCam->WorldToScreen(point - (stop - lens.Position()));
+                return std::pair(Vec2(pixel) - drift, pixel.z > 0);
+            };
+            const auto isKept = [&](Vec3 point) {
+                const auto [pixel, isAhead] = at(point);
+                return isAhead && kept.Contains(pixel);
+            };
+            if (!isKept(shown) || !isKept(shown + UP * POINTER_HEIGHT))
+                continue;
+
+            Vec2 low(std::numeric_limits<float>::max());
+            Vec2 high(std::numeric_limits<float>::lowest());
+            bool isBehind = false;
+            for (const Vec3& corner : officerCorners)
+            {
+                const auto [pixel, isAhead] = at(corner);
+                low = glm::min(low, pixel);
+                high = glm::max(high, pixel);
+                isBehind = isBehind || !isAhead;
+            }
+            // Behind the lens he is not seen at all.
+            const float hidden =
+                isBehind ? 0 : HiddenShare({low, high - low}, screen, GetEngine().GetUi().WorldCovers());
+            const bool isBeside = kept.Contains(low) && kept.Contains(high);
+            if (hidden <= 0 && (share <= 0 || isBeside))
+                return stop;
+            if (hidden < leastHidden)
+                std::tie(best, leastHidden) = std::pair(stop, hidden);
+        }
     }
-    return destination;
+    return best;
 }
 
 GameCamera::View GameCamera::CurrentView() const

@@ -1,5 +1,7 @@
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/FollowCamera.h"
+#include "engine/ui/Cover.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 #include "game/core/AppEventProvider.h"
 #include "game/core/GameFlags.h"
@@ -13,8 +15,10 @@
 #include "game/stations/base/BasePointView.h"
 #include "game/stations/base/PointsFactory.h"
 #include "game/ui_framework/RequireProgressItem.h"
+#include "game/ui_framework/WindowsSystem.h"
 #include "game/units/player/PlayerInputSystem.h"
 #include "game/units/player/PlayerView.h"
+#include "game/windows/TutorialWindow.h"
 #include "support/GameTest.h"
 
 namespace cellblock
@@ -156,6 +160,51 @@ TEST_F(ProgressionTest, ALookAtSomethingNearTheOfficerStopsShortSoThatBothAreSee
     const Rect open = _game->GetEngine().GetUi().OpenPart();
     for (const Vec3& seen : {near, officer, officer + UP * 0.5f})
         EXPECT_TRUE(open.Contains(Vec2(camera.SceneCam().WorldToScreen(seen))));
+}
+
+// Where what a look shows lies far from the officer, he is either clear of the interface, the hint that comes with the
+// look included, or not on the screen at all.
+TEST_F(ProgressionTest, ALookLeavesNoPartOfTheOfficerUnderTheInterface)
+{
+    Start();
+    auto& camera = Get<GameCamera>();
+    const FollowCamera& follower = camera.VirtualCamera();
+    auto& hint = *Get<WindowsSystem>().GetWindow<TutorialWindow>();
+    Engine& engine = _game->GetEngine();
+    const Vec3 officer = Get<PlayerView>().Object().Position();
+    // Of his figure as it is drawn, what is cut off by the screen's edge or lies under the interface.
+    const auto hiddenShare = [&] {
+        const auto area = [](Vec2 low, Vec2 high) {
+            return std::max(high.x - low.x, 0.0f) * std::max(high.y - low.y, 0.0f);
+        };
+        const Vec3 feet = camera.SceneCam().WorldToScreen(officer - RIGHT * 0.17f);
+        const Vec3 head = camera.SceneCam().WorldToScreen(officer + Vec3(0.17f, 0.52f, 0.23f));
+        const Vec2 low = glm::min(Vec2(feet), Vec2(head));
+        const Vec2 high = glm::max(Vec2(feet), Vec2(head));
+        const Vec2 seenLow = glm::max(low, Vec2(0));
+        const Vec2 seenHigh = glm::min(high, engine.GetScreen().Size);
+        if (feet.z <= 0 || head.z <= 0 || area(seenLow, seenHigh) <= 0)
+            return 0.0f;
+        float hidden = area(low, high) - area(seenLow, seenHigh);
+        for (const Cover* cover : engine.GetUi().WorldCovers())
+        {
+            const Rect under = cover->UiRect().WorldRect();
+            hidden += area(glm::max(seenLow, under.Min), glm::min(seenHigh, under.Max()));
+        }
+        return hidden / area(low, high);
+    };
+
+    for (const Vec3& away : {Vec3(0, 0, -3.5f), Vec3(1.5f, 0, -3.5f), Vec3(0, 0, 5), Vec3(-1.5f, 0, 6.5f)})
+    {
+        hint.Open("A hint");
+        camera.TutorialMoveTo(officer + away + Vec3(0, 0, follower.Offset.z), 1.5f);
+        Run(1.2f);
+        EXPECT_LE(hiddenShare(), 0.1f) << away.x << ", " << away.z;
+        EXPECT_TRUE(engine.GetUi().OpenPart().Contains(Vec2(camera.SceneCam().WorldToScreen(officer + away))));
+        ASSERT_TRUE(RunUntil([&] { return !camera.IsMoving(); }));
+        hint.Close();
+        Run(1);
+    }
 }
 
 TEST_F(ProgressionTest, TheCameraStaysAtAPoseUntilItIsCalledBack)
