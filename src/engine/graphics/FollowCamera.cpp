@@ -23,26 +23,9 @@ constexpr int KEPT_STEPS = 6;
 constexpr float KEPT_STEP = 0.05f;
 constexpr float KEPT_MARGIN = 0.15f;
 
-/// What a move of the framing for the watched things costs, in shares of a thing still hidden: for each step off the
-/// middle, and for going elsewhere than the last time; and how many steps it may take.
-constexpr float WATCHED_STEP_COST = 0.05f;
-constexpr int WATCHED_STEPS = 3;
-constexpr float WATCHED_CHANGE_COST = 0.1f;
-
-bool Overlaps(const Rect& a, const Rect& b)
+bool Overlap(const Rect& a, const Rect& b)
 {
     return a.Min.x < b.Max().x && b.Min.x < a.Max().x && a.Min.y < b.Max().y && b.Min.y < a.Max().y;
-}
-
-Rect Overlap(const Rect& a, const Rect& b)
-{
-    const Vec2 min = glm::max(a.Min, b.Min);
-    return {min, glm::max(glm::min(a.Max(), b.Max()) - min, Vec2(0))};
-}
-
-float Area(const Rect& rect)
-{
-    return rect.Size.x * rect.Size.y;
 }
 
 Quat AimAlong(Vec3 direction)
@@ -84,26 +67,7 @@ void FollowCamera::Approach(float share)
     camera->Shift = glm::mix(camera->Shift, FramingShift(*camera), share);
 }
 
-std::optional<Rect> FollowCamera::SeenUnshifted(const Camera& camera, const Kept& kept) const
-{
-    const Vec2 screen = GetEngine().GetScreen().Size;
-    Vec2 low(std::numeric_limits<float>::max());
-    Vec2 high(std::numeric_limits<float>::lowest());
-    for (const Vec3& end : {kept.Foot, kept.Top})
-    {
-        for (const Vec3& corner : {Vec3(-1, 0, -1), Vec3(-1, 0, 1), Vec3(1, 0, -1), Vec3(1, 0, 1)})
-        {
-            const Vec4 clip = camera.ViewProjection() * Vec4(end + corner * kept.HalfWidth, 1);
-            if (clip.w <= 0)
-                return std::nullopt;
-            low = glm::min(low, Vec2(clip) / clip.w - camera.Shift);
-            high = glm::max(high, Vec2(clip) / clip.w - camera.Shift);
-        }
-    }
-    return Rect{(low + 1.0f) / 2.0f * screen, (high - low) / 2.0f * screen};
-}
-
-Vec2 FollowCamera::FramingShift(const Camera& camera)
+Vec2 FollowCamera::FramingShift(const Camera& camera) const
 {
     const Vec2 screen = GetEngine().GetScreen().Size;
     if (screen.x <= 0 || screen.y <= 0)
@@ -119,73 +83,46 @@ Vec2 FollowCamera::FramingShift(const Camera& camera)
     const Rect open = GetEngine().GetUi().OpenPart();
     const Vec2 wanted{0, open.Center().y / screen.y * 2 - 1};
     const Vec2 shift = wanted - seenAt;
-
-    const auto toPixel = [&screen](Vec2 ndc) { return (ndc + 1.0f) / 2.0f * screen; };
-    const Rect onScreen{{0, 0}, screen};
-    const auto isOnScreen = [&onScreen](const Rect& box) {
-        return onScreen.Contains(box.Min) && onScreen.Contains(box.Max());
-    };
-    const auto isHidden = [this](const Rect& box) {
-        return std::ranges::any_of(GetEngine().GetUi().WorldCovers(),
-                                   [&](const Cover* cover) { return Overlaps(cover->UiRect().WorldRect(), box); });
-    };
-    const Rect well{open.Min + open.Size * KEPT_MARGIN, open.Size * (1 - 2 * KEPT_MARGIN)};
-    const auto tried = [&](int step) { return shift + Vec2(0, step * KEPT_STEP * open.Size.y / screen.y * 2); };
-    const auto isTargetWell = [&](int step) { return well.Contains(toPixel(seenAt + tried(step))); };
-    const auto moved = [&](const Rect& box, int step) { return Rect{box.Min + tried(step) / 2.0f * screen, box.Size}; };
-
-    if (KeptInView)
-    {
-        _watchedStep = 0;
-        const std::optional<Rect> kept = SeenUnshifted(camera, *KeptInView);
-        if (!kept || !isOnScreen(moved(*kept, 0)) || !isHidden(moved(*kept, 0)))
-            return shift;
-        for (int step = 1; step <= KEPT_STEPS; ++step)
-        {
-            for (const int sign : {-1, 1})
-            {
-                if (isTargetWell(sign * step) && !isHidden(moved(*kept, sign * step)))
-                    return tried(sign * step);
-            }
-        }
+    if (!KeptInView)
         return shift;
-    }
 
-    // What is looked for: what shows on the screen framed in the middle, if only in part. A move is worth what it
-    // brings out from under the interface and onto the screen, less a little for each step off the middle, and a little
-    // more for leaving the last, so that the view neither hops nor strays for a trifle.
-    std::vector<Rect>& looked = _looked;
-    looked.clear();
-    bool isAnyHidden = false;
-    for (const Kept& watched : Watched)
+    // Where it is seen without the shift: the box around it from its foot to its top, as far as it reaches.
+    Vec2 low(std::numeric_limits<float>::max());
+    Vec2 high(std::numeric_limits<float>::lowest());
+    for (const Vec3& end : {KeptInView->Foot, KeptInView->Top})
     {
-        const std::optional<Rect> box = SeenUnshifted(camera, watched);
-        if (!box || Area(Overlap(moved(*box, 0), onScreen)) <= 0)
-            continue;
-        isAnyHidden = isAnyHidden || isHidden(moved(*box, 0)) || !isOnScreen(moved(*box, 0));
-        looked.push_back(*box);
-    }
-    const auto cost = [&](int step) {
-        float missed = 0;
-        for (const Rect& box : looked)
+        for (const Vec3& corner : {Vec3(-1, 0, -1), Vec3(-1, 0, 1), Vec3(1, 0, -1), Vec3(1, 0, 1)})
         {
-            const Rect seen = Overlap(moved(box, step), onScreen);
-            float shown = Area(seen);
-            for (const Cover* cover : GetEngine().GetUi().WorldCovers())
-                shown -= Area(Overlap(seen, cover->UiRect().WorldRect()));
-            missed += 1 - std::max(shown, 0.0f) / std::max(Area(box), 1.0f);
+            const Vec4 kept = camera.ViewProjection() * Vec4(end + corner * KeptInView->HalfWidth, 1);
+            if (kept.w <= 0)
+                return shift;
+            low = glm::min(low, Vec2(kept) / kept.w - camera.Shift);
+            high = glm::max(high, Vec2(kept) / kept.w - camera.Shift);
         }
-        return missed + WATCHED_STEP_COST * std::abs(step) + (step == _watchedStep ? 0 : WATCHED_CHANGE_COST);
-    };
-    int best = 0;
-    float lowest = cost(0);
-    for (int step = -WATCHED_STEPS; step <= WATCHED_STEPS && isAnyHidden; ++step)
-    {
-        if (const float price = step == 0 || !isTargetWell(step) ? lowest : cost(step); price < lowest)
-            std::tie(best, lowest) = std::pair(step, price);
     }
-    _watchedStep = best;
-    return tried(best);
+    const auto toPixel = [&screen](Vec2 ndc) { return (ndc + 1.0f) / 2.0f * screen; };
+    const auto keptAt = [&](Vec2 tried) { return Rect{toPixel(low + tried), (high - low) / 2.0f * screen}; };
+    const auto isHidden = [&](Vec2 tried) {
+        const Rect box = keptAt(tried);
+        return std::ranges::any_of(GetEngine().GetUi().WorldCovers(),
+                                   [&](const Cover* cover) { return Overlap(cover->UiRect().WorldRect(), box); });
+    };
+    const Rect onScreen{{0, 0}, screen};
+    if (const Rect box = keptAt(shift);
+        !onScreen.Contains(box.Min) || !onScreen.Contains(box.Max()) || !isHidden(shift))
+        return shift;
+
+    const Rect well{open.Min + open.Size * KEPT_MARGIN, open.Size * (1 - 2 * KEPT_MARGIN)};
+    for (int step = 1; step <= KEPT_STEPS; ++step)
+    {
+        for (const float sign : {-1.0f, 1.0f})
+        {
+            const Vec2 tried = shift + Vec2(0, sign * step * KEPT_STEP * open.Size.y / screen.y * 2);
+            if (well.Contains(toPixel(seenAt + tried)) && !isHidden(tried))
+                return tried;
+        }
+    }
+    return shift;
 }
 
 void FollowCamera::Describe(Fields& fields)

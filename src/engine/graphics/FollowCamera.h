@@ -4,7 +4,6 @@
 #include "engine/scene/Component.h"
 
 #include <optional>
-#include <vector>
 
 namespace cellblock
 {
@@ -42,11 +41,6 @@ public:
     /// open part.
     std::optional<Kept> KeptInView;
 
-    /// What the place around the target holds, which a person looks for there. While nothing is kept in view, the
-    /// framing moves up or down where that brings clearly more of what shows of it out from under the interface and
-    /// onto the screen, as long as the target stays well inside the open part.
-    std::vector<Kept> Watched;
-
     /// Seconds in which about two thirds of the way to the target are made up.
     float Damping = 0.12f;
 
@@ -64,17 +58,8 @@ public:
 private:
     void Approach(float share);
 
-    /// The lens shift that puts the framed point in the middle of the open part of the screen, or a little off it.
-    Vec2 FramingShift(const Camera& camera);
-
-    /// In screen pixels, where something is seen with the lens unshifted; none when it reaches behind the camera.
-    std::optional<Rect> SeenUnshifted(const Camera& camera, const Kept& kept) const;
-
-    /// Of the moves tried for the watched things, the one that was taken last: 0 for none.
-    int _watchedStep = 0;
-
-    /// Where the watched things are seen this frame, kept so that framing allocates nothing.
-    std::vector<Rect> _looked;
+    /// The lens shift that puts the framed point in the middle of the open part of the screen.
+    Vec2 FramingShift(const Camera& camera) const;
 };
 
 } // namespace cellblock

@@ -128,7 +128,7 @@ void BindSystems(Container& container, const SceneObject& scene)
     container.Bind<RankSystem>();
     container.Bind<FrameLoop>();
 
-    BindFromScene<GameCamera, ITickableSystem>(container, scene);
+    BindFromScene<GameCamera>(container, scene);
     container.Bind<CheatsSystem, ITickableSystem, ICheats>();
     container.Bind<BoostSystem, ITickableSystem>();
     BindFromScene<ConnectionSystem, ITickableSystem>(container, scene);

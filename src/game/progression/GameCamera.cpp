@@ -3,8 +3,6 @@
 #include "engine/Engine.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/FollowCamera.h"
-#include "engine/physics/Collider.h"
-#include "engine/physics/Shape.h"
 #include "engine/scene/References.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Tweener.h"
@@ -16,8 +14,6 @@
 #include "game/core/GameProgressFactory.h"
 #include "game/core/LevelSystem.h"
 #include "game/core/balance/BalanceConfig.h"
-#include "game/stations/base/BasePointView.h"
-#include "game/stations/base/PointsFactory.h"
 #include "game/units/player/PlayerInputSystem.h"
 #include "game/units/player/PlayerView.h"
 
@@ -50,13 +46,6 @@ constexpr float OFFICER_HALF_WIDTH = 0.17f;
 
 /// People lean away from the camera as they are drawn, so that a head is seen further up than it stands.
 constexpr float FIGURE_LEAN = 0.45f;
-
-/// Seconds between two looks at what stands around the player, how far around he looks, and the most that a station
-/// may reach across to be looked for as one thing. What works there reaches at least as high as a person.
-constexpr float WATCH_EVERY = 0.5f;
-constexpr float WATCH_RADIUS = 4.5f;
-constexpr float WATCH_LARGEST = 2.2f;
-constexpr float WATCHED_HEIGHT = 0.6f;
 
 float Area(const Rect& rect)
 {
@@ -153,48 +142,6 @@ void GameCamera::ReturnCamera()
         });
 }
 
-void GameCamera::Tick(float deltaTime)
-{
-    if ((_sinceWatched += deltaTime) < WATCH_EVERY)
-        return;
-    _sinceWatched = 0;
-    WatchAround();
-}
-
-// The stations near the player, each from the floor under all its parts to a person's height or the top of its
-// highest part, whichever is higher. None while a scripted look shows something else.
-void GameCamera::WatchAround()
-{
-    std::vector<FollowCamera::Kept>& watched = _virtualCamera->Watched;
-    watched.clear();
-    if (IsMoving())
-        return;
-
-    const Vec2 player = ToPlan(_playerView->Object().Position());
-    for (const BasePointView* point : _points->GetPoints())
-    {
-        const SceneObject& station = point->Object();
-        if (!station.IsActiveInHierarchy() || glm::distance(ToPlan(station.Position()), player) > WATCH_RADIUS)
-            continue;
-
-        Vec2 low(std::numeric_limits<float>::max());
-        Vec2 high(std::numeric_limits<float>::lowest());
-        float top = WATCHED_HEIGHT;
-        station.VisitComponentsInChildren<Collider>(Search::ActiveOnly, [&](const Collider& part) {
-            const Shape shape = part.WorldShape();
-            const Rect plan = shape.Footprint();
-            low = glm::min(low, plan.Min);
-            high = glm::max(high, plan.Max());
-            top = std::max(top, shape.Top());
-        });
-        const Vec2 size = high - low;
-        if (size.x < 0 || std::max(size.x, size.y) > WATCH_LARGEST)
-            continue;
-        const Vec2 middle = (low + high) / 2.0f;
-        watched.push_back({Vec3(middle.x, 0, middle.y), Vec3(middle.x, top, middle.y), std::max(size.x, size.y) / 2});
-    }
-}
-
 void GameCamera::OnLevelReady()
 {
     _virtualCamera->Snap();
@@ -219,8 +166,6 @@ void GameCamera::StartMove(Vec3 position, std::optional<Vec3> rotation, float de
 
     _input->InputOff();
     Follow(nullptr, true);
-    // A look frames what it shows in the middle, as it planned to.
-    _virtualCamera->Watched.clear();
     if (!IsMoving())
         _lastView = CurrentView();
     ++_runningMoves;
@@ -279,8 +224,8 @@ Vec3 GameCamera::ShowingTheOfficerToo(Vec3 destination) const
     const Rect screen{{0, 0}, GetEngine().GetScreen().Size};
     const Rect open = GetEngine().GetUi().OpenPart();
     const Rect inner{open.Min + open.Size * OPEN_MARGIN, open.Size * (1 - 2 * OPEN_MARGIN)};
-    // At the stop the lens frames its point halfway up the open part, without the look-ahead round the officer: how far
-    // off that it is seen now, by the look-ahead or while the lens is still on its way, is taken out.
+    // At the stop the lens frames its point halfway up the open part: how far off that it is seen now, while the lens
+    // is still on its way, is taken out.
     const Vec3 framed = lens.Position() - _virtualCamera->Offset + UP * _virtualCamera->FramedHeight;
     const Vec2 drift = Vec2(_sceneCam->WorldToScreen(framed)) - Vec2(screen.Center().x, open.Center().y);
     const Vec3 head = officer + (UP + FORWARD * FIGURE_LEAN) * OFFICER_HEIGHT;

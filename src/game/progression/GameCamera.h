@@ -4,7 +4,6 @@
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
 #include "game/core/GameProgress.h"
-#include "game/core/ITickableSystem.h"
 
 #include <optional>
 
@@ -18,11 +17,10 @@ class GameFlags;
 class GameProgressFactory;
 class PlayerInputSystem;
 class PlayerView;
-class PointsFactory;
 struct BalanceConfig;
 
 /// The camera that follows the player, and its scripted moves, during which the player's input is off.
-class GameCamera final : public Component, public IGameProgress, public ITickableSystem
+class GameCamera final : public Component, public IGameProgress
 {
 public:
     /// A move has reached its target, or is back.
@@ -50,9 +48,6 @@ public:
     void MoveTo(const SceneObject& cameraPoint);
     void ReturnCamera();
 
-    /// Now and then tells the follow camera what stands around the player.
-    void Tick(float deltaTime) override;
-
 private:
     struct View
     {
@@ -67,7 +62,6 @@ private:
     void OnTargetShown();
     void OnReturned();
     Vec3 ShowingTheOfficerToo(Vec3 destination) const;
-    void WatchAround();
     View CurrentView() const;
     Tween FlyTo(const View& view, float duration, Ease ease);
     Tween Zoom(float fieldOfView, float duration);
@@ -78,7 +72,6 @@ private:
     Inject<AppEventProvider> _appEventProvider{this};
     Inject<GameProgressFactory> _progress{this};
     Inject<GameFlags> _flags{this};
-    Inject<PointsFactory> _points{this};
 
     FollowCamera* _virtualCamera = nullptr;
     Camera* _sceneCam = nullptr;
@@ -88,7 +81,6 @@ private:
 
     /// Those of them that are not yet on their way back.
     int _outboundMoves = 0;
-    float _sinceWatched = 0;
     View _lastView;
     View _comeBackView;
 };

@@ -158,38 +158,6 @@ TEST_F(GraphicsTest, TheFollowCameraFramesItsTargetHalfwayUpWhatTheInterfaceLeav
     EXPECT_THAT(rig.Find("Lens")->Position(), IsNear(lens, 1e-4f));
 }
 
-TEST_F(GraphicsTest, TheFollowCameraBringsWhatItWatchesOutFromUnderTheInterfaceAndComesBackWhenItIsGone)
-{
-    SceneObject& rig = Spawn(R"({"children": [{"name": "Target", "position": [1, 0, 2]},
-        {"name": "Lens", "rotation": [57.3, 0, 0],
-         "components": {"Camera": {}, "FollowCamera": {"follow": "Target", "framedHeight": 0.25}}}]})");
-    Spawn(R"({"components": {"RectTransform": {}, "Canvas": {"space": "Screen"}},
-        "children": [{"name": "Card", "position": [0, -300, 0],
-                      "components": {"RectTransform": {"anchor": [0.5, 1], "size": [1000, 600]}, "Cover": {}}}]})");
-    auto& follower = *rig.GetComponentInChildren<FollowCamera>();
-    const Camera& camera = *rig.GetComponentInChildren<Camera>();
-    const Vec3 framed = rig.Find("Target")->Position() + UP * 0.25f;
-    Run(2);
-    ASSERT_THAT(Vec2(camera.WorldToScreen(framed)), IsNear(Vec2(270, 435), 1.0f));
-
-    // Something small ahead of him whose foot is drawn just under the card, which hides the top 300 pixels.
-    Vec3 foot{1, 0, 2};
-    while (camera.WorldToScreen(foot).y < 880)
-        foot.z += 0.02f;
-    const auto topSeenAt = [&] { return camera.WorldToScreen(foot + Vec3(0, 0.3f, 0.1f)).y + 20; };
-    ASSERT_GT(topSeenAt(), 870);
-    follower.Watched = {{foot, foot + UP * 0.3f, 0.1f}};
-    Run(2);
-    EXPECT_LT(topSeenAt(), 870);
-    const float seenAt = camera.WorldToScreen(framed).y;
-    EXPECT_LT(seenAt, 435);
-    EXPECT_GT(seenAt, 870 * 0.15f);
-
-    follower.Watched.clear();
-    Run(2);
-    EXPECT_THAT(Vec2(camera.WorldToScreen(framed)), IsNear(Vec2(270, 435), 1.0f));
-}
-
 TEST_F(GraphicsTest, TheFollowCameraMovesAllOfWhatItKeepsInViewOutFromUnderAButton)
 {
     SceneObject& rig = Spawn(R"({"children": [{"name": "Target", "position": [1, 0, 2]},
