@@ -38,7 +38,7 @@ public:
     const SceneObject* ArrowTarget() const;
     bool IsPointedAt(const SceneObject& subject) const;
 
-    /// The zones that undo what he is about if he passes over them.
+    /// The zones that undo what he is about if he passes over them, or stop him short with a window.
     std::vector<const SceneObject*> Snags() const;
 
 private:

@@ -1,5 +1,6 @@
 #include "autoplay/Chores.h"
 
+#include "game/stations/arrivals/VIPPrisonerSpawnPoint.h"
 #include "game/stations/base/InteractiveView.h"
 #include "game/stations/court/JudgePoint.h"
 #include "game/stations/garage/PoliceCarPoint.h"
@@ -8,6 +9,9 @@
 #include "game/stations/items/PointStorageView.h"
 #include "game/stations/production/BaseGeneratorView.h"
 #include "game/stations/production/TrashPointView.h"
+#include "game/stations/rewards/RewardCase.h"
+#include "game/stations/rewards/RewardFactory.h"
+#include "game/stations/rewards/RewardPoint.h"
 #include "game/stations/visitors/VisitorPoint.h"
 #include "game/units/UnitFactory.h"
 #include "game/units/player/PlayerView.h"
@@ -152,17 +156,33 @@ void Chores::ListFetch(const Need& need, bool holdsWanted)
 
 std::vector<const SceneObject*> Chores::Snags() const
 {
+    std::vector<const SceneObject*> snags;
+    const auto add = [&snags](const SceneObject* zone) {
+        if (zone && zone->IsActiveInHierarchy())
+            snags.push_back(zone);
+    };
+
+    // A window that opens as he steps in stops him where he stands: a full safe, a reward case, a waiting VIP.
+    for (const RewardPoint* safe : Working<RewardPoint>(PointType::RewardPoint))
+    {
+        if (safe->CurrentReward() >= safe->RewardCount())
+            add(&safe->ClaimZone().Object());
+    }
+    for (const RewardCase* found : _rewards->Cases())
+        add(ZoneOf(*found));
+    for (const auto* spot : _points->GetPointsViewTypeOf<VIPPrisonerSpawnPoint>(PointType::VIPPrisoner))
+    {
+        if (spot->WaitingUnit())
+            add(&spot->Zone().Object());
+    }
+
     // A bin takes all that he carries as he passes over it.
     using enum GameParamType;
-    std::vector<const SceneObject*> snags;
     if (std::ranges::none_of(std::initializer_list{Res1, Res2, Res3, Res4, Res5, Res6, Res7},
                              [this](GameParamType type) { return Carried(type) > 0; }))
         return snags;
     for (const auto* bin : _points->GetPointsViewTypeOf<TrashPointView>(PointType::Trash))
-    {
-        if (const SceneObject* zone = ZoneOf(*bin); zone && zone->IsActiveInHierarchy())
-            snags.push_back(zone);
-    }
+        add(ZoneOf(*bin));
     return snags;
 }
 

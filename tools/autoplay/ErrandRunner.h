@@ -51,9 +51,9 @@ public:
     /// He stands where the errand took him, and waits for what he came for.
     bool IsThere() const { return _isWaiting; }
 
-    /// Zones that would undo what he is about if he passed over them, as a bin takes what he carries. The strides
-    /// that set him up for a small zone keep clear of them: one that crossed the bin on his way to deliver sent him
-    /// back to fetch again, and again.
+    /// Zones that would undo what he is about if he passed over them, as a bin takes what he carries, or stop him short
+    /// with a window. The strides that set him up for a small zone keep clear of them: one that crossed the bin on his
+    /// way to deliver sent him back to fetch again, and again.
     void Avoid(std::function<std::vector<const SceneObject*>()> zones) { _snags = std::move(zones); }
 
 private:
