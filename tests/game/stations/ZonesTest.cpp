@@ -273,6 +273,15 @@ const SeatKind SEATS[] = {
     {"the court's pew", PointType::ConvictedPoint, 0},
 };
 
+/// Each seat of a station, none of them tried yet.
+std::map<const SeatView*, std::size_t> NoneTried(const BasePointView& seats)
+{
+    std::map<const SeatView*, std::size_t> tried;
+    for (const SeatView* seat : seats.Object().GetComponentsInChildren<SeatView>())
+        tried[seat] = 0;
+    return tried;
+}
+
 class SeatsTest : public ZonesTest
 {
 protected:
@@ -386,9 +395,7 @@ TEST_F(SeatsTest, ASeatedPrisonerIsTakenWhereTheFiguresTouchAtEverySeatStraightO
     {
         SCOPED_TRACE(kind.Name);
         BasePointView& seats = Station(kind.Type, kind.Place);
-        std::map<const SeatView*, std::size_t> tried;
-        for (const SeatView* seat : seats.Object().GetComponentsInChildren<SeatView>())
-            tried[seat] = 0;
+        std::map<const SeatView*, std::size_t> tried = NoneTried(seats);
         const auto isDone = [&] {
             return std::ranges::all_of(tried, [&](const auto& seat) { return seat.second == std::size(SLANTS); });
         };
@@ -480,9 +487,7 @@ TEST_F(SeatsOfAFullPrisonTest, ASeatedPrisonerIsTakenWhenHeWalksUpAndStopsWithTh
     {
         SCOPED_TRACE(kind.Name);
         BasePointView& seats = Station(kind.Type, kind.Place);
-        std::map<const SeatView*, std::size_t> tried;
-        for (const SeatView* seat : seats.Object().GetComponentsInChildren<SeatView>())
-            tried[seat] = 0;
+        std::map<const SeatView*, std::size_t> tried = NoneTried(seats);
         const std::size_t ways = std::size(SLANTS) * std::size(RATES);
         std::size_t walks = 0;
         const auto isDone = [&] {
